@@ -1,0 +1,33 @@
+# A thin front for the CMake presets. Each target first installs the packages that are missing.
+SOURCES = $(shell find $(wildcard src tests tools bench) -name '*.h' -o -name '*.cpp')
+JOBS ?= $(shell nproc)
+
+.PHONY: all run test format check-format packages clean
+
+all: packages
+	@echo "== Building the application into build/release/app"
+	@cmake --preset release --log-level=WARNING
+	@cmake --build --preset release -j $(JOBS)
+
+run: all
+	@echo "== Starting the application"
+	@build/release/app/oru
+
+test: packages
+	@echo "== Building and running the tests under the sanitizers"
+	@cmake --preset test --log-level=WARNING
+	@cmake --build --preset test -j $(JOBS)
+	@ctest --preset test -j $(JOBS)
+
+format: packages
+	@clang-format -i $(SOURCES)
+
+check-format: packages
+	@echo "== Checking the formatting"
+	@clang-format --dry-run --Werror $(SOURCES)
+
+packages:
+	@tools/install-packages.sh
+
+clean:
+	rm -rf build

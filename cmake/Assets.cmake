@@ -1,0 +1,41 @@
+# Rules that turn text sources into the files that the programs read.
+
+set(ORU_SOUND_DIR ${PROJECT_BINARY_DIR}/sounds)
+
+function(oru_build_file output)
+    cmake_path(GET output PARENT_PATH folder)
+    cmake_path(RELATIVE_PATH output BASE_DIRECTORY ${PROJECT_BINARY_DIR} OUTPUT_VARIABLE shown)
+    add_custom_command(OUTPUT ${output} COMMAND ${CMAKE_COMMAND} -E make_directory ${folder} ${ARGN}
+                       COMMENT "Making ${shown}" VERBATIM)
+    set_property(DIRECTORY APPEND PROPERTY ORU_BUILT_FILES ${output})
+endfunction()
+
+function(oru_copy source output)
+    oru_build_file(${output} COMMAND ${CMAKE_COMMAND} -E copy ${source} ${output} DEPENDS ${source})
+endfunction()
+
+# Makes <name>.mp3 in the output folder from each <name>.notes of a folder.
+function(oru_sounds folder output_folder)
+    set(script ${PROJECT_SOURCE_DIR}/tools/make-sound.sh)
+    file(GLOB recipes CONFIGURE_DEPENDS ${folder}/*.notes)
+    foreach(recipe IN LISTS recipes)
+        cmake_path(GET recipe STEM name)
+        set(output ${output_folder}/${name}.mp3)
+        oru_build_file(${output} COMMAND ${script} ${recipe} ${output} DEPENDS ${recipe} ${script})
+        list(APPEND made ${output})
+    endforeach()
+    set(ORU_SOUNDS ${made} PARENT_SCOPE)
+endfunction()
+
+# Packs a folder of skin sources. Its sound symbols come from the last oru_sounds.
+function(oru_skin folder output sound_folder)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/* ${PROJECT_SOURCE_DIR}/assets/skins/theme/*)
+    oru_build_file(${output} COMMAND skinpack ${folder} ${output} ${sound_folder}
+                   DEPENDS skinpack ${sources} ${ORU_SOUNDS})
+endfunction()
+
+# Makes a target that builds every file declared in this directory.
+function(oru_asset_target name)
+    get_directory_property(files ORU_BUILT_FILES)
+    add_custom_target(${name} ALL DEPENDS ${files})
+endfunction()

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "runtime/base/Error.h"
+#include "runtime/events/ErrorEvent.h"
+
+#include <QByteArray>
+
+namespace oru::inline runtime {
+
+/// A file is there but may not be read.
+class AccessError : public Error {
+public:
+    using Error::Error;
+};
+
+/// The file that an address names: a path in the application folder (a leading "/" and a "?..." part are
+/// ignored), or a ":/..." resource built into the program.
+QString assetPath(const QString& url);
+
+/// The bytes of that file; throws an Error with the reason.
+QByteArray readAsset(const QString& url);
+
+/// The event that reports an error met while loading a file.
+ErrorEvent loadFailure(const QString& url, const Error& error);
+
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+#include <stdexcept>
+
+namespace oru::inline runtime {
+
+/// The base of every error that this program throws.
+class Error : public std::runtime_error {
+public:
+    explicit Error(const QString& message) : std::runtime_error(message.toStdString()) {}
+    QString message() const { return QString::fromUtf8(what()); }
+};
+
+/// A programming fault: something was asked for that the present state does not allow.
+class IllegalStateError : public Error {
+public:
+    using Error::Error;
+};
+
+}

@@ -1,0 +1,19 @@
+#include "runtime/base/Guard.h"
+
+#include "runtime/log/Logger.h"
+
+namespace oru::inline runtime {
+
+Signal<const QString&>& uncaughtErrors()
+{
+    static auto& signal = *new Signal<const QString&>;
+    return signal;
+}
+
+void reportUncaught(const std::exception& error)
+{
+    Logger("EventLoop").error("uncaught error: {0}", error);
+    uncaughtErrors().dispatch(toText(error));
+}
+
+}

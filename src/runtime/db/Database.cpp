@@ -1,0 +1,130 @@
+#include "runtime/db/Database.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace oru::inline runtime {
+namespace {
+
+constexpr size_t STATEMENTS_KEPT = 64;
+
+}
+
+Database::Database() : _connection(QString("oru-%1").arg(quintptr(this))) {}
+
+Database::~Database()
+{
+    close();
+}
+
+void Database::open(const QString& path)
+{
+    if (isOpen() && path == _path)
+        return;
+    close();
+    _path = path;
+    try {
+        QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", _connection);
+        database.setDatabaseName(path);
+        if (!database.open())
+            throw DatabaseError(database.lastError().text());
+        execute("PRAGMA page_size = 1024");
+        execute("PRAGMA synchronous = FULL");
+        // SQLite looks into the file only when it has to.
+        execute("SELECT count(*) FROM sqlite_master");
+    } catch (const DatabaseError& error) {
+        close();
+        throw DatabaseError(path + ": " + error.message());
+    }
+}
+
+void Database::close()
+{
+    _statements.clear();
+    if (!std::exchange(_path, {}).isEmpty())
+        QSqlDatabase::removeDatabase(_connection);
+}
+
+SqlResult Database::execute(const QString& sql, const QVariantList& values)
+{
+    QSqlQuery& query = prepared(sql);
+    for (int i = 0; i < values.size(); ++i)
+        query.bindValue(i, values[i]);
+    return run(query);
+}
+
+SqlResult Database::executeNamed(const QString& sql, const QVariantMap& values)
+{
+    QSqlQuery& query = prepared(sql);
+    for (auto value = values.begin(); value != values.end(); ++value)
+        query.bindValue(':' + value.key(), *value);
+    return run(query);
+}
+
+void Database::transaction(const std::function<void()>& work)
+{
+    const bool isOutermost = _depth == 0;
+    execute(isOutermost ? "BEGIN IMMEDIATE" : "SAVEPOINT nested");
+    ++_depth;
+    try {
+        work();
+        execute(isOutermost ? "COMMIT" : "RELEASE nested");
+        --_depth;
+    } catch (...) {
+        --_depth;
+        try {
+            execute(isOutermost ? "ROLLBACK" : "ROLLBACK TO nested");
+            if (!isOutermost)
+                execute("RELEASE nested");
+        } catch (const DatabaseError&) {
+            // After some failures, a full disk among them, SQLite has rolled back by itself.
+        }
+        if (onRollback)
+            onRollback();
+        throw;
+    }
+}
+
+QSqlQuery& Database::prepared(const QString& sql)
+{
+    if (!isOpen())
+        throw DatabaseError("the database is not open");
+    if (onStatement)
+        onStatement(sql);
+    if (const auto known = _statements.find(sql); known != _statements.end())
+        return *known->second;
+
+    auto query = std::make_unique<QSqlQuery>(QSqlDatabase::database(_connection, false));
+    query->setForwardOnly(true);
+    if (!query->prepare(sql))
+        throw DatabaseError(query->lastError().text());
+    if (_statements.size() >= STATEMENTS_KEPT)
+        _statements.clear();
+    return *(_statements[sql] = std::move(query));
+}
+
+SqlResult Database::run(QSqlQuery& query)
+{
+    SqlResult result;
+    if (query.exec()) {
+        result.rowsAffected = query.numRowsAffected();
+        result.lastInsertId = query.lastInsertId().toInt();
+        const QSqlRecord record = query.record();
+        for (int i = 0; i < record.count(); ++i)
+            result.columns.append(record.fieldName(i));
+        while (query.next()) {
+            QVariantList& row = result.rows.emplace_back();
+            for (int i = 0; i < record.count(); ++i)
+                row.append(query.value(i));
+        }
+    }
+    const QSqlError error = query.lastError();
+    query.finish(); // or the file would stay locked
+    if (error.isValid())
+        throw DatabaseError(error.text());
+    return result;
+}
+
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "runtime/events/EventDispatcher.h"
+#include "runtime/sound/Pcm.h"
+
+#include <QSize>
+#include <QUrl>
+#include <QVariantList>
+
+namespace oru::inline runtime {
+
+class PositionRequest;
+
+struct DeviceFacts {
+    /// "ARM" on the tablets, and only there.
+    QString cpuArchitecture;
+    /// On iOS its last word is the model, like "iPad3,4".
+    QString os;
+    QString manufacturer;
+    /// The whole screen, in logical pixels.
+    QSize screenSize;
+    QString applicationVersion;
+    QString runtimeVersion;
+};
+
+struct Folders {
+    /// Where the program and its shipped files lie.
+    QString application;
+    /// The application's private data. It may not exist yet.
+    QString storage;
+    /// The user's home, or a tablet's shared storage.
+    QString user;
+};
+
+/// Sound that a device is putting out. Dropping it lets the rest play out.
+class Voice {
+public:
+    virtual ~Voice() = default;
+    virtual void stop() = 0;
+};
+
+/// Native code that a platform's package brings, called by numbered functions.
+class NativeExtension {
+public:
+    virtual ~NativeExtension() = default;
+    virtual void call(int functionCode, const QVariantList& arguments) = 0;
+};
+
+/// The device that the application runs on. It dispatches the life-cycle events named here, and a cancelable
+/// KeyboardEvent::KEY_DOWN for the back key, whose default is to quit.
+class Host : public EventDispatcher {
+public:
+    static constexpr EventType ACTIVATE = "activate";
+    static constexpr EventType DEACTIVATE = "deactivate";
+    static constexpr EventType EXITING = "exiting";
+
+    /// The host that was made last and still exists.
+    static Host& current();
+
+    Host();
+
+    virtual DeviceFacts facts() const = 0;
+    virtual Folders folders() const = 0;
+
+    virtual void showToast(const QString& text, std::chrono::seconds duration) = 0;
+    virtual void setKeepAwake(bool awake) = 0;
+    virtual void openInBrowser(const QUrl& url) = 0;
+    /// Ends the application; EXITING is dispatched on the way out.
+    virtual void quit() = 0;
+
+    /// Null where the device gives no positions.
+    virtual std::shared_ptr<PositionRequest> requestPosition(Millis updateInterval) = 0;
+    /// Null where the package has no extension of that class name.
+    virtual NativeExtension* findExtension(const QString& className) = 0;
+    /// Null where there is no audio device. `name` says which sound it is.
+    virtual std::unique_ptr<Voice> startVoice(const QString& name, const Pcm& pcm) = 0;
+
+    /// Called by the window for the hardware back key.
+    void pressBackKey();
+};
+
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "runtime/display/Raster.h"
+
+#include <QColor>
+
+#include <memory>
+
+namespace oru::inline runtime {
+
+/// A rounded rectangle. Its corners and border keep their shape when it is stretched along one side.
+struct BoxStyle {
+    QColor fill = Qt::transparent;
+    /// When valid, the fill fades to this colour at the bottom.
+    QColor fillTo;
+    QColor stroke;
+    double strokeWidth = 1;
+    double radius = 0;
+};
+
+/// An unchanging picture, vector or raster. Everything that shows it shares its cached bitmaps.
+class Artwork {
+public:
+    /// Reads an SVG, PNG, JPEG or GIF file's bytes; throws an Error when they are none of these.
+    static std::shared_ptr<const Artwork> decode(const QByteArray& bytes);
+    static std::shared_ptr<const Artwork> fromImage(const QImage& image);
+    static std::shared_ptr<const Artwork> box(QSizeF size, const BoxStyle& style);
+
+    Artwork(QSizeF size, Raster::Drawing drawing) : _bounds({}, size), _drawing(std::move(drawing)) {}
+
+    QRectF bounds() const { return _bounds; }
+    void paint(const Canvas& canvas) const { _raster.paint(canvas, _bounds, _drawing); }
+    bool covers(const Canvas& canvas) const { return _raster.covers(canvas, _bounds); }
+
+private:
+    QRectF _bounds;
+    Raster::Drawing _drawing;
+    Raster _raster;
+};
+
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "runtime/display/Artwork.h"
+#include "runtime/display/Node.h"
+
+namespace oru::inline runtime {
+
+/// Shows an artwork at its own size. A hit on it goes to its container.
+class Bitmap : public Node {
+public:
+    explicit Bitmap(std::shared_ptr<const Artwork> artwork = nullptr) : _artwork(std::move(artwork)) {}
+
+    const std::shared_ptr<const Artwork>& artwork() const { return _artwork; }
+
+    void setArtwork(std::shared_ptr<const Artwork> artwork)
+    {
+        _artwork = std::move(artwork);
+        contentChanged();
+    }
+
+protected:
+    QRectF contentBounds() const override { return _artwork ? _artwork->bounds() : QRectF(); }
+    bool contentCovers(const Canvas& canvas) const override { return _artwork && _artwork->covers(canvas); }
+
+    void paintContent(const Canvas& canvas) const override
+    {
+        if (_artwork)
+            _artwork->paint(canvas);
+    }
+
+private:
+    std::shared_ptr<const Artwork> _artwork;
+};
+
+}

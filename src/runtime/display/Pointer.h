@@ -1,0 +1,45 @@
+#pragma once
+
+#include "runtime/display/Node.h"
+
+namespace oru::inline runtime {
+
+/// Turns the presses, moves and releases of the mouse or of one finger into events on the display tree.
+class Pointer {
+public:
+    explicit Pointer(Stage& stage) : _stage(stage) {}
+
+    void press(QPointF pos);
+    void move(QPointF pos);
+    void release(QPointF pos);
+    /// The finger was lifted, or the mouse left the window.
+    void leave();
+    /// The system took the gesture away: the press ends where it is and makes no click.
+    void cancel();
+
+    QPointF pos() const { return _pos; }
+    bool isDown() const { return _isDown; }
+    bool wantsHandCursor() const;
+    /// The node that a press at this point of the stage would go to; the stage when there is none.
+    Node& targetAt(QPointF pos) const;
+
+    void startDrag(Node& node);
+    void stopDrag(const Node& node);
+
+private:
+    bool isWobble(QPointF pos) const;
+    std::shared_ptr<Node> goTo(QPointF pos);
+    void hover(const std::shared_ptr<Node>& target);
+    void send(EventType type, Node& target) const;
+
+    Stage& _stage;
+    QPointF _pos;
+    bool _isDown = false;
+    bool _hasMoved = false;
+    Weak<Node> _pressed;
+    Weak<Node> _hovered;
+    Weak<Node> _dragged;
+    QPointF _grabOffset;
+};
+
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "runtime/display/Canvas.h"
+
+#include <QImage>
+
+#include <functional>
+#include <vector>
+
+namespace oru::inline runtime {
+
+/// Keeps a drawing as bitmaps at device resolution, one for each size at which it is shown, and places them on
+/// whole pixels. All rasters share one bounded cache, so a bitmap may have to be drawn again at any time.
+class Raster {
+public:
+    using Drawing = std::function<void(const Canvas&)>;
+
+    Raster() = default;
+    Raster(const Raster&) = delete;
+    Raster& operator=(const Raster&) = delete;
+    ~Raster() { discard(); }
+
+    /// Paints the drawing, which must stay inside `bounds`.
+    void paint(const Canvas& canvas, const QRectF& bounds, const Drawing& drawing) const;
+    /// Whether painting is known to hide everything in the canvas's view.
+    bool covers(const Canvas& canvas, const QRectF& bounds) const;
+    /// Forgets the bitmaps, after the drawing has changed.
+    void discard() const;
+
+    /// A new bitmap of the given size that shows `bounds` of a drawing.
+    static QImage render(QSize pixels, const QRectF& bounds, const Drawing& drawing);
+
+private:
+    mutable std::vector<QSize> _sizes;
+};
+
+}

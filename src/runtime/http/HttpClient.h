@@ -1,0 +1,48 @@
+#pragma once
+
+#include "runtime/base/Callback.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace oru::inline runtime {
+
+/// How a request ended.
+struct HttpResult {
+    /// Why no whole reply came. A reply with an error status is still a reply.
+    std::optional<QString> transportError;
+    int status = 0;
+    QByteArray body;
+};
+
+using FormFields = std::vector<std::pair<QString, QString>>;
+
+struct HttpRequest {
+    QString url;
+    /// When present, the request is a POST of these fields; otherwise a GET.
+    std::optional<FormFields> form;
+    /// The longest silence that is waited out.
+    std::optional<Millis> idleTimeout;
+};
+
+/// Sends HTTP requests. Each is answered exactly once, on a later turn, unless the client cancels it or goes.
+class HttpClient : public Object {
+public:
+    ~HttpClient() override;
+
+    void send(const HttpRequest& request, const Callback<const HttpResult&>& onDone);
+    void cancelAll() { _exchanges.clear(); }
+
+    /// The unanswered requests of all clients.
+    static int requestsInFlight();
+
+private:
+    class Exchange;
+
+    std::vector<std::shared_ptr<Exchange>> _exchanges;
+};
+
+}

@@ -1,0 +1,38 @@
+#include "runtime/http/ReachabilityMonitor.h"
+
+namespace oru::inline runtime {
+namespace {
+
+// A network that comes back is noticed within one time-out and one pause.
+constexpr Millis PROBE_TIMEOUT = 8s;
+constexpr Millis PAUSE_WHILE_DOWN = 5s;
+constexpr Millis PAUSE_WHILE_UP = 30s;
+
+}
+
+void ReachabilityMonitor::start()
+{
+    stop();
+    probe();
+}
+
+void ReachabilityMonitor::stop()
+{
+    _nextProbe.stop();
+    _http.cancelAll();
+}
+
+void ReachabilityMonitor::probe()
+{
+    _http.send({.url = _url, .idleTimeout = PROBE_TIMEOUT}, {this, &ReachabilityMonitor::onAnswer});
+}
+
+void ReachabilityMonitor::onAnswer(const HttpResult& result)
+{
+    const bool available = !result.transportError;
+    _nextProbe.start(available ? PAUSE_WHILE_UP : PAUSE_WHILE_DOWN, {this, &ReachabilityMonitor::probe});
+    if (std::exchange(_available, available) != available)
+        dispatchEvent(Event(STATUS));
+}
+
+}

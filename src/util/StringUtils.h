@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+namespace oru::inline util {
+
+/// The text tests behind the record rules and the text input.
+class StringUtils {
+public:
+    static QString trim(const QString& text) { return text.trimmed(); }
+    static bool isEmail(const QString& text);
+    /// Eleven digits that begin with one of the known mobile prefixes.
+    static bool isMobile(const QString& text);
+};
+
+}

@@ -1,0 +1,202 @@
+#include "runtime/device/Toast.h"
+#include "runtime/device/Window.h"
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/Shape.h"
+#include "runtime/events/MouseEvent.h"
+#include "runtime/tween/Tweener.h"
+#include "support/TestApp.h"
+
+#include <QApplication>
+#include <QTouchEvent>
+
+namespace oru::test {
+namespace {
+
+using testing::ElementsAre;
+
+template <class T = Container>
+std::shared_ptr<T> addBox(Container& parent, const QString& name, const QRectF& rect, const QColor& color = Qt::red)
+{
+    auto box = std::make_shared<T>();
+    box->setName(name);
+    box->setPos(rect.topLeft());
+    box->graphics().fillRect({{}, rect.size()}, color);
+    parent.addChild(box);
+    return box;
+}
+
+/// Counts how often it is painted.
+struct Probe : Node {
+    QRectF contentBounds() const override { return {0, 0, 10, 10}; }
+    void paintContent(const Canvas&) const override { ++painted; }
+
+    mutable int painted = 0;
+};
+
+TEST(Node, MeasuresHiddenChildrenAndScalesToASize)
+{
+    const auto root = std::make_shared<Container>();
+    const auto group = addBox(*root, "group", {10, 20, 50, 50});
+    const auto hidden = addBox(*group, "hidden", {60, 0, 40, 10});
+    hidden->setVisible(false);
+    EXPECT_EQ(group->width(), 100);
+
+    group->setWidth(200);
+    EXPECT_EQ(hidden->boundsIn(*root), QRectF(130, 20, 80, 10));
+    EXPECT_EQ(hidden->globalToLocal({132, 25}), QPointF(1, 5));
+    EXPECT_TRUE(hidden->overlaps(*addBox(*root, "near", {209, 29, 5, 5})));
+    EXPECT_FALSE(hidden->overlaps(*addBox(*root, "far", {211, 20, 5, 5})));
+    group->setClipRect(QRectF(0, 0, 30, 300));
+    EXPECT_EQ(QSizeF(group->width(), group->height()), QSizeF(60, 300));
+    EXPECT_THROW(hidden->addChild(root), IllegalStateError);
+}
+
+TEST(Pointer, FindsItsTargetByTheHitRules)
+{
+    using Change = void (*)(Container & panel, Container & top);
+    const std::pair<Change, const char*> cases[] = {
+        {[](Container&, Container&) {}, "top"},
+        {[](Container& panel, Container&) {
+             addBox<Shape>(panel, "shape", {0, 0, 99, 99});
+         },
+         "panel"},
+        {[](Container& panel, Container&) { panel.setMouseChildren(false); }, "panel"},
+        {[](Container& panel, Container&) { panel.setInputEnabled(false); }, "floor"},
+        {[](Container& panel, Container&) { panel.setClipRect(QRectF(0, 0, 9, 9)); }, "floor"},
+        {[](Container&, Container& top) { top.setMouseEnabled(false); }, "under"},
+        {[](Container&, Container& top) { top.setVisible(false); }, "under"},
+        {[](Container& panel, Container& top) {
+             top.setMask(addBox<Shape>(panel, "mask", {0, 0, 9, 9}));
+         },
+         "under"},
+        {[](Container& panel, Container& top) {
+             top.setMouseEnabled(false);
+             panel.child("under")->removeFromParent();
+         },
+         "panel"},
+    };
+    for (const auto& [change, expected] : cases) {
+        const auto stage = std::make_shared<Stage>(QSize(100, 100));
+        addBox(*stage, "floor", {0, 0, 99, 99});
+        const auto panel = addBox(*stage, "panel", {0, 0, 1, 1});
+        addBox(*panel, "under", {0, 0, 99, 99});
+        change(*panel, *addBox(*panel, "top", {0, 0, 99, 99}, Qt::transparent));
+        EXPECT_EQ(stage->pointer().targetAt({50, 50}).name(), expected);
+    }
+}
+
+TEST(Pointer, AWobbleIsATapAndADragCarriesItsNode)
+{
+    for (const Device device : {DESKTOP, TABLET}) {
+        TestApp app(device);
+        const auto window = addBox(app.stage(), "window", {0, 0, 300, 300});
+        const auto tile = addBox(*window, "tile", {100, 100, 50, 50});
+        window->setClipRect(QRectF(0, 0, 300, 300));
+        QStringList heard;
+        for (const EventType type : {MouseEvent::MOUSE_MOVE, MouseEvent::MOUSE_UP, MouseEvent::CLICK})
+            tile->addEventListener(type, {&app, [&](Event& event) { heard.append(event.toString()); }});
+
+        app.press({149, 110});
+        app.moveTo({153, 113});
+        app.release({153, 113});
+        EXPECT_THAT(std::exchange(heard, {}), ElementsAre("mouseUp", "click"));
+        app.drag({20, 20}, tile, 1);
+        EXPECT_THAT(std::exchange(heard, {}), ElementsAre("mouseMove", "mouseUp"));
+
+        tile->addEventListener(MouseEvent::MOUSE_DOWN, {tile.get(), &Node::startDrag});
+        app.drag({110, 110}, {510, 410}, 1);
+        EXPECT_EQ(tile->pos(), QPointF(500, 400));
+        EXPECT_THAT(heard, testing::Contains("mouseUp"));
+    }
+}
+
+TEST(Pointer, IgnoresASecondFinger)
+{
+    TestApp app(TABLET);
+    QStringList clicked;
+    app.stage().addEventListener(
+        MouseEvent::CLICK, {&app, [&](Event& event) { clicked.append(dynamic_cast<Node&>(*event.target()).name()); }});
+    addBox(app.stage(), "first", {0, 0, 100, 100});
+    addBox(app.stage(), "second", {200, 0, 100, 100});
+
+    app.press("first");
+    for (const auto state : {QEventPoint::Pressed, QEventPoint::Released}) {
+        QTouchEvent touch(QEvent::TouchUpdate, nullptr, {}, {{7, state, {250, 50}, {250, 50}}});
+        static_cast<QObject&>(app.window()).event(&touch);
+    }
+    app.release("first");
+    EXPECT_THAT(clicked, ElementsAre("first"));
+}
+
+TEST(Painting, RestsWhileNothingMoves)
+{
+    TestApp app;
+    const auto paintsAfter = [&](Millis time) {
+        const int before = app.window().paintCount();
+        app.wait(time);
+        QApplication::processEvents();
+        return app.window().paintCount() - before;
+    };
+    const auto box = addBox(app.stage(), "box", {0, 0, 50, 50});
+    const auto hidden = addBox(app.stage(), "hidden", {0, 0, 50, 50});
+    hidden->setVisible(false);
+    Tweener::add(*box, {.x = 100, .duration = 100ms});
+    Toast::show(app.stage(), "再按一次", 200ms);
+    EXPECT_EQ(paintsAfter(1s), 1);
+    EXPECT_FALSE(app.isShown("toast"));
+
+    hidden->setX(5);
+    box->setX(100);
+    app.moveTo(box);
+    EXPECT_EQ(paintsAfter(10s), 0);
+    EXPECT_EQ(Clock::instance().timeToNextWork(), std::nullopt);
+}
+
+TEST(Painting, SkipsWhatIsClippedCoveredOrCached)
+{
+    TestApp app;
+    const auto holder = addBox(app.stage(), "holder", {0, 0, 100, 100});
+    const auto probe = std::make_shared<Probe>();
+    holder->addChild(probe);
+    const auto timesPainted = [&] {
+        app.grab();
+        app.grab();
+        return std::exchange(probe->painted, 0);
+    };
+    EXPECT_EQ(timesPainted(), 2);
+    holder->setCacheAsBitmap(true);
+    EXPECT_EQ(timesPainted(), 1);
+    holder->setX(3.4);
+    EXPECT_EQ(timesPainted(), 0);
+
+    holder->setCacheAsBitmap(false);
+    holder->setClipRect(QRectF(20, 20, 50, 50));
+    EXPECT_EQ(timesPainted(), 0);
+
+    holder->setClipRect({});
+    app.stage().addChild(std::make_shared<Bitmap>(Artwork::box({1024, 768}, {.fill = Qt::blue})));
+    EXPECT_EQ(timesPainted(), 1); // once, to learn that the cover is opaque
+}
+
+TEST(Painting, AppliesMasksOpacityShadowsAndChangesInsideACache)
+{
+    TestApp app;
+    const auto masked = addBox(app.stage(), "masked", {0, 0, 100, 100});
+    masked->setMask(addBox<Shape>(app.stage(), "mask", {0, 0, 50, 100}, Qt::green));
+    addBox(app.stage(), "faint", {100, 0, 100, 100}, Qt::black)->setAlpha(0.4);
+    addBox(app.stage(), "raised", {300, 0, 100, 100})->setDropShadow(DropShadow());
+    const auto cached = addBox(app.stage(), "cached", {500, 0, 100, 100});
+    cached->setCacheAsBitmap(true);
+    app.grab();
+    addBox(*cached, "added", {0, 0, 10, 10}, Qt::blue);
+
+    const QImage image = app.grab();
+    EXPECT_EQ(image.pixelColor(25, 50), QColor(Qt::red));
+    EXPECT_EQ(image.pixelColor(75, 50), QColor(Qt::white));
+    EXPECT_NEAR(image.pixelColor(150, 50).red(), 153, 2);
+    EXPECT_LT(image.pixelColor(350, 101).red(), 235);
+    EXPECT_EQ(image.pixelColor(505, 5), QColor(Qt::blue));
+}
+
+}
+}

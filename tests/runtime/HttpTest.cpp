@@ -1,0 +1,73 @@
+#include "runtime/http/ReachabilityMonitor.h"
+#include "support/TestApp.h"
+#include "support/TestServer.h"
+
+namespace oru::test {
+namespace {
+
+using Answer = TestServer::Answer;
+
+TEST(HttpClient, FormFieldsArriveUnchanged)
+{
+    TestApp app;
+    TestServer server;
+    HttpClient client;
+    const QString awkward = "张三 a+b&c=d 100% %41";
+    client.send({.url = server.url("/send"), .form = FormFields{{"名", awkward}, {"empty", ""}}}, {});
+    app.wait();
+    const auto request = server.requestsTo("/send").at(0);
+    EXPECT_EQ(request.method, "POST");
+    EXPECT_EQ(request.form(), (QMap<QString, QString>{{"名", awkward}, {"empty", ""}}));
+}
+
+TEST(HttpClient, AnswersEachRequestOnce)
+{
+    TestApp app;
+    TestServer server;
+    TestServer down;
+    down.setUp(false);
+    server.answer("/ok", {"fine"});
+    server.answer("/error", {"sorry", 500});
+    server.answer("/cut", {.body = "fi", .manner = Answer::CutOff});
+    server.answer("/silent", {.manner = Answer::Silent});
+    const std::tuple<QString, QString, Millis> cases[] = {
+        {server.url("/ok"), "fine", 0s},       {server.url("/error"), "sorry", 0s}, {server.url("/cut"), "failed", 0s},
+        {server.url("/silent"), "failed", 5s}, {down.url(), "failed", 0s},          {"file:///etc/hosts", "failed", 0s},
+    };
+    for (const auto& [url, outcome, delay] : cases) {
+        HttpClient client;
+        const Millis start = Clock::instance().now();
+        std::vector<std::pair<QString, Millis>> answers;
+        const auto note = [&](const HttpResult& result) {
+            answers.emplace_back(result.transportError ? "failed" : result.body, Clock::instance().now() - start);
+        };
+        client.send({.url = url, .idleTimeout = 5s}, {&app, note});
+        app.wait(20s);
+        EXPECT_THAT(answers, testing::ElementsAre(std::pair(outcome, delay))) << url;
+    }
+
+    auto dropped = std::make_unique<HttpClient>();
+    dropped->send({.url = server.url("/silent"), .idleTimeout = 5s}, {&app, [] { FAIL(); }});
+    app.wait(1s);
+    dropped.reset();
+    app.wait(20s);
+}
+
+TEST(ReachabilityMonitor, ReportsEachChangeAndNoticesAReturnWithin15Seconds)
+{
+    TestApp app;
+    TestServer server;
+    ReachabilityMonitor monitor(server.url("/"));
+    QList<bool> reports;
+    monitor.addEventListener(ReachabilityMonitor::STATUS, {&app, [&] { reports.append(monitor.available()); }});
+    monitor.start();
+    app.wait(70s);
+    server.answer("/", {.manner = Answer::Silent});
+    app.wait(34s); // a probe has just gone into the void
+    server.answer("/", {});
+    app.wait(15s);
+    EXPECT_THAT(reports, testing::ElementsAre(true, false, true));
+}
+
+}
+}

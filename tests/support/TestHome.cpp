@@ -1,0 +1,81 @@
+#include "support/TestHome.h"
+
+#include "runtime/base/Error.h"
+
+#include <QDir>
+
+namespace oru::test {
+namespace {
+
+void linkEntries(const QString& from, const QString& into)
+{
+    QDir().mkpath(into);
+    for (const QFileInfo& entry : QDir(from).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot))
+        QFile::link(entry.absoluteFilePath(), into + '/' + entry.fileName());
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Error("cannot read " + path);
+    return file.readAll();
+}
+
+}
+
+TestHome::TestHome()
+{
+    linkEntries(buildFolder() + "/app", folders().application);
+    QDir().mkpath(folders().user);
+}
+
+QString TestHome::buildFolder()
+{
+    return ORU_BUILD_DIR;
+}
+
+QByteArray TestHome::fixture(const QString& name)
+{
+    return readFile(buildFolder() + "/fixtures/" + name);
+}
+
+Folders TestHome::folders() const
+{
+    return {_root.filePath("app"), _root.filePath("storage"), _root.filePath("user")};
+}
+
+QByteArray TestHome::read(const QString& path) const
+{
+    return readFile(folders().application + '/' + path);
+}
+
+void TestHome::write(const QString& path, const QByteArray& bytes)
+{
+    remove(path);
+    QFile file(folders().application + '/' + path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        throw Error("cannot write " + path);
+}
+
+void TestHome::remove(const QString& path)
+{
+    unshareFoldersOf(path);
+    QFile::remove(folders().application + '/' + path);
+}
+
+// A linked folder becomes a real one full of links, so that nothing is ever written into the build.
+void TestHome::unshareFoldersOf(const QString& path)
+{
+    QString folder = folders().application;
+    for (const QString& name : QFileInfo(path).path().split('/')) {
+        folder += '/' + name;
+        if (const QString shared = QFileInfo(folder).symLinkTarget(); !shared.isEmpty()) {
+            QFile::remove(folder);
+            linkEntries(shared, folder);
+        }
+    }
+    QDir().mkpath(folder);
+}
+
+}

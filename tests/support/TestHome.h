@@ -1,0 +1,32 @@
+#pragma once
+
+#include "runtime/device/Host.h"
+
+#include <QTemporaryDir>
+
+namespace oru::test {
+
+/// Temporary folders for one test. Its application folder shows the built one, and can be changed freely.
+class TestHome {
+public:
+    TestHome();
+
+    /// The build folder, which holds app/, fixtures/ and screenshots/.
+    static QString buildFolder();
+    /// A file that the build made from tests/fixtures.
+    static QByteArray fixture(const QString& name);
+
+    Folders folders() const;
+
+    /// Paths are relative to the application folder.
+    QByteArray read(const QString& path) const;
+    void write(const QString& path, const QByteArray& bytes);
+    void remove(const QString& path);
+
+private:
+    void unshareFoldersOf(const QString& path);
+
+    QTemporaryDir _root;
+};
+
+}

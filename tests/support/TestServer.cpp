@@ -1,0 +1,90 @@
+#include "support/TestServer.h"
+
+#include "runtime/base/Error.h"
+
+#include <QPointer>
+#include <QRegularExpression>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QUrl>
+
+namespace oru::test {
+namespace {
+
+QList<QPointer<QTcpSocket>> silentSockets;
+
+}
+
+QMap<QString, QString> TestServer::Request::form() const
+{
+    QMap<QString, QString> fields;
+    for (QByteArray pair : body.split('&')) {
+        const QByteArrayList sides = pair.replace('+', ' ').split('=');
+        fields[QUrl::fromPercentEncoding(sides.value(0))] = QUrl::fromPercentEncoding(sides.value(1));
+    }
+    return fields;
+}
+
+TestServer::TestServer() : _server(std::make_unique<QTcpServer>())
+{
+    QObject::connect(_server.get(), &QTcpServer::newConnection, [this] {
+        while (QTcpSocket* socket = _server->nextPendingConnection()) {
+            QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { receive(*socket); });
+            QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        }
+    });
+    setUp(true);
+}
+
+TestServer::~TestServer() = default;
+
+void TestServer::setUp(bool up)
+{
+    _server->close();
+    if (!up)
+        return;
+    if (!_server->listen(QHostAddress::LocalHost, _port))
+        throw Error("the test server cannot listen: " + _server->errorString());
+    _port = _server->serverPort();
+}
+
+std::vector<TestServer::Request> TestServer::requestsTo(const QString& path) const
+{
+    std::vector<Request> found;
+    std::ranges::copy_if(_requests, std::back_inserter(found), [&](const Request& r) { return r.path == path; });
+    return found;
+}
+
+int TestServer::silentRequests()
+{
+    silentSockets.removeIf([](const auto& socket) { return !socket || socket->state() != QTcpSocket::ConnectedState; });
+    return int(silentSockets.size());
+}
+
+void TestServer::receive(QTcpSocket& socket)
+{
+    static const QRegularExpression lengthHeader("content-length: *(\\d+)", QRegularExpression::CaseInsensitiveOption);
+    const QByteArray received = socket.peek(socket.bytesAvailable());
+    const qsizetype headEnd = received.indexOf("\r\n\r\n");
+    const QString head = received.left(headEnd);
+    const QByteArray body = received.mid(headEnd + 4);
+    if (headEnd < 0 || body.size() < lengthHeader.match(head).captured(1).toInt())
+        return;
+    socket.readAll();
+    _requests.push_back({head.section(' ', 0, 0), head.section(' ', 1, 1), body});
+
+    const Answer answer = _answers.value(_requests.back().path, {.status = 404});
+    if (answer.manner == Answer::Silent) {
+        silentSockets.append(&socket);
+        return;
+    }
+    const qsizetype announced = answer.body.size() + (answer.manner == Answer::CutOff ? 100 : 0);
+    socket.write(QString("HTTP/1.1 %1 Scripted\r\nContent-Length: %2\r\nConnection: close\r\n\r\n")
+                     .arg(answer.status)
+                     .arg(announced)
+                     .toUtf8() +
+                 answer.body);
+    socket.disconnectFromHost();
+}
+
+}

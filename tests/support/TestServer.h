@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QTcpServer;
+class QTcpSocket;
+
+namespace oru::test {
+
+/// A scripted HTTP server on 127.0.0.1. A path that was given no answer gets an empty 404.
+class TestServer {
+public:
+    struct Request {
+        QString method;
+        QString path;
+        QByteArray body;
+
+        /// The body's form fields, decoded as a web server would.
+        QMap<QString, QString> form() const;
+    };
+
+    struct Answer {
+        enum Manner { Whole, Silent, CutOff };
+
+        QByteArray body;
+        int status = 200;
+        Manner manner = Whole;
+    };
+
+    TestServer();
+    ~TestServer();
+
+    QString url(const QString& path = {}) const { return QString("http://127.0.0.1:%1%2").arg(_port).arg(path); }
+    void answer(const QString& path, const Answer& answer) { _answers[path] = answer; }
+    /// While down, connections are refused.
+    void setUp(bool up);
+
+    std::vector<Request> requestsTo(const QString& path) const;
+    /// The requests that all servers are leaving unanswered on purpose.
+    static int silentRequests();
+
+private:
+    void receive(QTcpSocket& socket);
+
+    std::unique_ptr<QTcpServer> _server;
+    quint16 _port = 0;
+    QHash<QString, Answer> _answers;
+    std::vector<Request> _requests;
+};
+
+}
