@@ -1,3 +1,4 @@
+#include "exercise/GameEvent.h"
 #include "quiz_driver/QuizRig.h"
 #include "runtime/base/Json.h"
 
@@ -108,6 +109,14 @@ TEST(QuizFailure, ABrokenPackEndsTheRunWithoutAPlacement)
         app.student.answer(true);
         EXPECT_EQ(app.reports.size(), 1);
     }
+}
+
+TEST(QuizFailure, AnExerciseThatGivesUpEndsTheRun)
+{
+    QuizRig app;
+    app.show(TestCourse::choice("First"));
+    Student::page()->dispatchEvent(exercise::GameEvent(QString("stuck"), exercise::GameEvent::GAME_FAILED));
+    expectFailureNaming(app, TestCourse::packFile(0) + ", exercise 101: stuck");
 }
 
 TEST(QuizFailure, ALevelThatCannotBePlayedIsReported)

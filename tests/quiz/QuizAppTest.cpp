@@ -1,5 +1,8 @@
+#include "quiz/StateMonitor.h"
+#include "quiz/proxy/QuizinfoProxy.h"
 #include "quiz_driver/QuizRig.h"
 #include "runtime/sound/SoundChannel.h"
+#include "util/CommonUtil.h"
 
 namespace oru::test {
 namespace {
@@ -12,6 +15,14 @@ void expectNothingLeft(QuizRig& app)
 {
     EXPECT_THAT(app.find<Container>("body")->children(), IsEmpty());
     EXPECT_THAT(SoundChannel::playing(), IsEmpty());
+}
+
+void afterTurns(int turns, const std::function<void()>& action)
+{
+    if (turns == 0)
+        action();
+    else
+        CommonUtil::callLater(0ms, {unowned, [=] { afterTurns(turns - 1, action); }});
 }
 
 /// Starts at level 1 and expects a run that has all its five exercises, and only those, to itself.
@@ -109,21 +120,22 @@ TEST(QuizApp, ARunDeposedWhileLoadingIsGone)
     app.course.writeLadder();
     app.open();
     int turns = 0;
+    bool hasCutSkinsShort = false;
+    const auto run = quiz::proxy<quiz::QuizinfoProxy>(*quiz::QuizAppFacade::instence());
+    const auto isLoadingSkins = [&] { return !run->quizData().isEmpty() && !Student::page(); };
     for (bool wasShown = false; !wasShown;) {
         SCOPED_TRACE(++turns);
         for (const bool restartsAtOnce : {false, true}) {
             app.events.clear();
+            run->setQuizData({});
             app.start(4);
-            Timer timer;
-            const auto onTurn = [&] {
-                if (timer.isRunning())
-                    return;
+            afterTurns(turns, [&] {
                 wasShown = !std::exchange(app.events, {}).isEmpty();
+                hasCutSkinsShort |= isLoadingSkins();
                 app.quiz->deposeQuiz();
                 if (restartsAtOnce)
                     app.start(1);
-            };
-            timer.repeat(0ms, {unowned, onTurn}, turns);
+            });
             app.wait(2s);
             EXPECT_EQ(app.events, restartsAtOnce ? QStringList{"QUIZ_SHOW"} : QStringList());
             EXPECT_EQ(bool(app.findText("Level 1, exercise 0")), restartsAtOnce);
@@ -132,7 +144,7 @@ TEST(QuizApp, ARunDeposedWhileLoadingIsGone)
             expectNothingLeft(app);
         }
     }
-    EXPECT_GT(turns, 3);
+    EXPECT_TRUE(hasCutSkinsShort);
     expectCleanRun(app);
 }
 
@@ -199,6 +211,18 @@ TEST(QuizApp, ADroppedQuizMakesWayForAnother)
     EXPECT_THAT(SoundChannel::playing(), IsEmpty());
     app.open(); // drops one that is still loading
     expectCleanRun(app);
+}
+
+TEST(StateMonitor, CountsFramesAndNodesOnlyOnTheStage)
+{
+    QuizRig app;
+    const auto monitor = std::make_shared<quiz::StateMonitor>();
+    app.stage().addChild(monitor);
+    app.wait(2100ms);
+    EXPECT_THAT(monitor->text().split('\n'), testing::IsSupersetOf({"FPS: 60 / 60, average 60", "Objects: 2"}));
+    monitor->removeFromParent();
+    app.waitFrames();
+    EXPECT_FALSE(Clock::instance().isTicking());
 }
 
 TEST(QuizApp, DeposingTheAppQuitsOnlyATablet)
