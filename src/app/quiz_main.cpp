@@ -1,0 +1,32 @@
+#include "quiz/QuizApp.h"
+#include "quiz/StateMonitor.h"
+#include "runtime/assets/AssetFile.h"
+#include "runtime/base/Json.h"
+#include "runtime/device/QtHost.h"
+#include "runtime/display/Stage.h"
+#include "runtime/log/DebugConsole.h"
+#include "runtime/log/Logger.h"
+
+namespace {
+
+using namespace oru;
+
+constexpr bool SHOWS_DEBUG_AIDS = false;
+
+void populate(Stage& stage)
+{
+    Logger::traceToDebugOutput();
+    stage.addChild(std::make_shared<quiz::QuizApp>());
+    if (SHOWS_DEBUG_AIDS) {
+        stage.addChild(std::make_shared<quiz::StateMonitor>());
+        DebugConsole::start(stage, parseJson(readAsset("oru-settings.txt"))["consolePassword"].toString());
+        DebugConsole::open();
+    }
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    return QtHost::run(argc, argv, "英语水平测试", populate);
+}
