@@ -93,6 +93,10 @@ TEST_F(List, ATapIsShortAndNearlyInOnePlace)
         app.release(to);
         EXPECT_EQ(!takeHeard().isEmpty(), isTap) << to.x() << ' ' << time.count();
     }
+
+    app.press({200, 110});
+    app.stage().pointer().cancel();
+    EXPECT_EQ(takeHeard(), "");
 }
 
 TEST_F(List, TakesNoTapsWhileSelectionIsOffOrItIsDisabled)

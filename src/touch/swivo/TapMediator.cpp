@@ -25,7 +25,8 @@ void TapMediator::handleTouchBegin(MouseEvent& event)
 void TapMediator::handleTouchEnd(MouseEvent& event)
 {
     const Node* display = _tapDisplay.get();
-    if (!display || !acceptsTarget(*event.target()) || Clock::instance().now() - _startTime > _threshold)
+    if (!display || event.isCancelled || !acceptsTarget(*event.target()) ||
+        Clock::instance().now() - _startTime > _threshold)
         return;
     MouseEvent tap = event;
     tap.localPos = display->globalToLocal(event.stagePos);
