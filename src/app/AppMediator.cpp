@@ -6,19 +6,13 @@
 #include "core/constant/DebugUtils.h"
 #include "core/constant/EmbedResourse.h"
 #include "core/mobile/UMAnalyticsRunner.h"
-#include "core/notifications/AlertNfts.h"
 #include "core/notifications/AssessmentContainerNfts.h"
-#include "core/notifications/BackgroundNfts.h"
 #include "core/notifications/FirstUseNfts.h"
 #include "core/notifications/InternalNfts.h"
-#include "core/notifications/LoadingNfts.h"
 #include "core/notifications/QuitNfts.h"
 #include "core/notifications/ReportContainerNfts.h"
 #include "core/notifications/ReportSendOptionNfts.h"
-#include "core/notifications/SelectControlNfts.h"
-#include "core/notifications/SettingNfts.h"
 #include "core/notifications/StartupNfts.h"
-#include "core/notifications/ToolbarNfts.h"
 #include "core/proxy/LocalDbProxy.h"
 #include "runtime/clock/Clock.h"
 #include "runtime/display/Stage.h"
@@ -26,12 +20,20 @@
 #include "runtime/log/Logger.h"
 #include "runtime/sound/SoundChannel.h"
 #include "runtime/text/TextField.h"
+#include "shell/AlertMediator.h"
+#include "shell/BackgroundMediator.h"
+#include "shell/LoadingMediator.h"
+#include "shell/NavibarMediator.h"
+#include "shell/SelectControlMediator.h"
+#include "shell/SettingMediator.h"
+#include "shell/ToolbarMediator.h"
 #include "util/CommonUtil.h"
 #include "util/ContainerUtil.h"
 
 namespace oru::app {
 
 using namespace core;
+using namespace shell;
 
 namespace {
 
@@ -101,6 +103,7 @@ void AppMediator::loadInitLoadingView()
 {
     _splash = EmbedResourse::initPage();
     device().centerDisplayObject(*_splash);
+    facade().registerMediator(std::make_shared<BackgroundMediator>(_backgroundLayer));
     send(BackgroundNfts::SWITCH_BACKGOURND, BackgroundNfts::TYPE_NORMAL);
     _mainBody->addChild(_splash);
 }
@@ -112,8 +115,21 @@ void AppMediator::showLoadFailure(const QString& fileName)
 
 void AppMediator::mediatorSetup()
 {
+    const auto toolbar = ViewUtils::createView("toolbar");
+    const auto navibar = ViewUtils::createView("navibar");
+    toolbar->setName("toolbar");
+    for (const auto& bar : {toolbar, navibar}) {
+        bar->setVisible(false);
+        _toolbarLayer->addChild(bar);
+    }
     // The bars lay themselves out in screen coordinates, so their layer is scaled before they are registered.
     _toolbarLayer->setScale(device().scale());
+    facade().registerMediator(std::make_shared<ToolbarMediator>(toolbar));
+    facade().registerMediator(std::make_shared<NavibarMediator>(navibar));
+    facade().registerMediator(std::make_shared<AlertMediator>(_alertLayer));
+    facade().registerMediator(std::make_shared<SelectControlMediator>(_alertLayer));
+    facade().registerMediator(std::make_shared<LoadingMediator>(_loadingLayer));
+    facade().registerMediator(std::make_shared<SettingMediator>(_popPanelLayer));
     initReportContainerPage();
     send(INITIAL_SETUP_DONE);
 }
@@ -129,6 +145,7 @@ void AppMediator::onAppStartupSuccess()
 {
     if (const auto splash = std::exchange(_splash, nullptr))
         splash->removeFromParent();
+    touch::NativeText::setFontSizeScale(device().scale());
     switchView(ASSESSMENT_MAIN_PAGE_INDEX);
     send(ToolbarNfts::ENABLE, true);
     send(ToolbarNfts::VISIBLE, true);
@@ -203,8 +220,7 @@ void AppMediator::removeFromPopLayer(const std::shared_ptr<Node>& view)
 
 void AppMediator::setMaskVisiblity(bool visible)
 {
-    _maskLayer->graphics().clear();
-    _maskLayer->graphics().fillRect(device().screenBounds(), rgb(0x000000, 0.4));
+    ViewUtils::dim(*_maskLayer, device().screenBounds());
     _maskLayer->setInputEnabled(false);
     _maskLayer->setVisible(visible);
     send(ToolbarNfts::ENABLE, !visible);
