@@ -2,6 +2,7 @@
 
 #include "core/notifications/InternalNfts.h"
 #include "core/proxy/LocalDbProxy.h"
+#include "shell/settings/FirstUseMediator.h"
 
 namespace oru::app {
 
@@ -16,6 +17,7 @@ void AppInitSetupCmd::execute(const Notification& notification)
     LocalDbProxy& store = LocalDbProxy::of(facade());
     if (store.currentSchool() && store.numberOfUsers() > 0)
         return send(InternalNfts::SHOW_ASSEMENT_MAIN_PAGE);
+    facade().registerMediator(std::make_shared<shell::FirstUseMediator>());
     send(InternalNfts::SHOW_FIRST_USE_SETTING);
 }
 

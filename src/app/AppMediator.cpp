@@ -27,6 +27,7 @@
 #include "shell/SelectControlMediator.h"
 #include "shell/SettingMediator.h"
 #include "shell/ToolbarMediator.h"
+#include "shell/settings/SettingMainMenuMediator.h"
 #include "util/CommonUtil.h"
 #include "util/ContainerUtil.h"
 
@@ -202,6 +203,8 @@ void AppMediator::showReportContainerPage()
 
 void AppMediator::showSettingContainerPage()
 {
+    if (!facade().hasMediator(SettingMainMenuMediator::MEDIATOR_NAME))
+        facade().registerMediator(std::make_shared<SettingMainMenuMediator>());
     send(ToolbarNfts::ENABLE, true);
     send(InternalNfts::SHOW_APP_SETTING);
 }

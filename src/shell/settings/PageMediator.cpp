@@ -1,0 +1,47 @@
+#include "shell/settings/PageMediator.h"
+
+#include "core/constant/FieldConstants.h"
+#include "core/notifications/AlertNfts.h"
+
+namespace oru::shell {
+
+void PageMediator::enable(bool enabled)
+{
+    _view->setInputEnabled(enabled);
+    setInputsEditable(enabled);
+}
+
+void PageMediator::onRemove()
+{
+    setInputsEditable(false);
+    ViewMediator::onRemove();
+}
+
+PageMediator::Input PageMediator::addInput(const QString& name, const InputSpec& spec)
+{
+    const Input input = _inputs.emplace_back(ViewUtils::getNativeTextById(*_view, name));
+    input->setMaxChars(spec.maxChars);
+    input->setPrompt(spec.prompt);
+    input->setSoftKeyboardType(spec.keyboard);
+    return input;
+}
+
+PageMediator::Input PageMediator::addCodeInput(const QString& name, const QString& prompt)
+{
+    const Input input = addInput(name, {core::FieldConstants::PASSWORD_MAX_LEN, prompt});
+    input->setDisplayAsPassword(true);
+    return input;
+}
+
+void PageMediator::setInputsEditable(bool editable)
+{
+    for (const Input& input : _inputs)
+        input->setEditable(editable);
+}
+
+void PageMediator::showErrors(const core::ValidationErrors& errors)
+{
+    send(core::AlertNfts::SHOW_ALERT, {.content = ViewUtils::voErrorsToString(errors)});
+}
+
+}
