@@ -8,7 +8,9 @@ namespace {
 
 constexpr size_t LINES_KEPT = 500;
 constexpr qsizetype LONGEST_LINE = 1000;
-constexpr double HEIGHT = 768;
+constexpr double DESIGN_HEIGHT = 768;
+constexpr double WIDTH = 500;
+constexpr double HEIGHT = 300;
 constexpr double MARGIN = 16;
 constexpr double BAR_HEIGHT = 48;
 constexpr double LINE_HEIGHT = 18;
@@ -53,20 +55,21 @@ void DebugConsole::record(const LogEntry& entry)
 
 void DebugConsole::showOver(Stage& stage)
 {
-    setScale(stage.size().height() / HEIGHT);
-    const double width = stage.size().width() / scaleX();
-    graphics().fillRect({0, 0, width, HEIGHT}, rgb(0x16202C));
-    graphics().fillRect({0, 0, width, BAR_HEIGHT}, rgb(0x2B3A4D));
+    setScale(stage.size().height() / DESIGN_HEIGHT);
+    setX(stage.size().width() - WIDTH * scaleX());
+    graphics().fillRect({0, 0, WIDTH, HEIGHT}, rgb(0x16202C));
+    graphics().fillRect({0, 0, WIDTH, BAR_HEIGHT}, rgb(0x2B3A4D));
     graphics().fillRect(PASSWORD_BOX, Qt::white, 6);
     addLabel("title", "日志", {MARGIN, 0, 200, BAR_HEIGHT});
-    addLabel("close", "关闭", {width - 64, 0, 64, BAR_HEIGHT})
+    addLabel("close", "关闭", {WIDTH - 64, 0, 64, BAR_HEIGHT})
         ->addEventListener(MouseEvent::CLICK, {this, &Node::removeFromParent});
-    _log = addLabel("log", "请输入控制台密码", {MARGIN, BAR_HEIGHT + MARGIN, width - 2 * MARGIN, 32});
+    _log = addLabel("log", "请输入控制台密码", {MARGIN, BAR_HEIGHT + MARGIN, WIDTH - 2 * MARGIN, 32});
     stage.addChild(shared(this));
 
     _input = std::make_shared<NativeTextInput>();
     _input->setSettings({.format = {.size = int(18 * scaleX())}, .displayAsPassword = true});
-    _input->setViewport(QTransform::fromScale(scaleX(), scaleY()).mapRect(PASSWORD_BOX.adjusted(8, 0, -8, 0)));
+    const QRectF typed = PASSWORD_BOX.adjusted(8, 0, -8, 0);
+    _input->setViewport(QRectF(localToGlobal(typed.topLeft()), localToGlobal(typed.bottomRight())));
     _input->addEventListener(KeyboardEvent::KEY_DOWN, {this, &DebugConsole::onPasswordKey});
     _input->setStage(&stage);
     _input->assignFocus();
