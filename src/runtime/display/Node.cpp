@@ -283,7 +283,8 @@ Node::Hit Node::hitTest(QPointF parentPoint)
     if (!isDrawn() || !invertible || (_clipRect && !_clipRect->contains(point)) ||
         (_mask && !maskOutline().contains(point)))
         return {};
-    return hitContent(point);
+    const Hit hit = hitContent(point);
+    return hit.kind == Hit::Drawing && !_mouseEnabled ? Hit{Hit::SwitchedOff} : hit;
 }
 
 Node::Hit Node::hitContent(QPointF point)
