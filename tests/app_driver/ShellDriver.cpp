@@ -1,0 +1,107 @@
+#include "app_driver/ShellDriver.h"
+
+#include "runtime/text/TextField.h"
+#include "touch/viewcomponents/NativeText.h"
+
+namespace oru::test {
+
+namespace {
+constexpr auto ROW_LABELS = "selectPanel/selectlistitem/label";
+}
+
+ShellDriver::Form ShellDriver::schoolForm()
+{
+    return {{"school_name", "阳光少儿英语学校"},
+            {"school_address", "上海市徐汇区幸福路88号"},
+            {"school_phone", "021-55550123"}};
+}
+
+ShellDriver::Form ShellDriver::teacherForm(const QString& name, const QString& email, const QString& code)
+{
+    return {{"teacher_name", name},
+            {"email", email},
+            {"phone", "13800138000"},
+            {"security_code", code},
+            {"security_code_again", code}};
+}
+
+void ShellDriver::go(const Place& place)
+{
+    tap(place);
+    wait(800ms);
+}
+
+void ShellDriver::fillForm(const Form& form)
+{
+    for (const auto& [name, text] : form)
+        fill(name, text);
+}
+
+void ShellDriver::submit(const Form& form)
+{
+    fillForm(form);
+    go("finish_btn");
+}
+
+QString ShellDriver::textOf(const QString& path) const
+{
+    if (const auto control = std::dynamic_pointer_cast<touch::NativeText>(find(path)))
+        return control->text();
+    return find<TextField>(path)->text();
+}
+
+void ShellDriver::completeFirstUse()
+{
+    wait(800ms);
+    submit(schoolForm());
+    submit(teacherForm());
+}
+
+void ShellDriver::openSettings(const QString& entry)
+{
+    go("settingButtonCover");
+    if (!entry.isEmpty())
+        go(entry);
+}
+
+QString ShellDriver::confirmAlert()
+{
+    const QString text = alertText();
+    go("appmediatoralert/ok_btn");
+    return text;
+}
+
+void ShellDriver::enterCode(const QString& code)
+{
+    fill("securityCheckBox/code_input", code);
+    go("securityCheckBox/ok_btn");
+}
+
+QStringList ShellDriver::choices() const
+{
+    QStringList labels;
+    for (const auto& label : findAll(ROW_LABELS))
+        labels.append(static_cast<const TextField&>(*label).text());
+    return labels;
+}
+
+void ShellDriver::pick(const QString& label)
+{
+    waitFrames(2);
+    const QStringList labels = choices();
+    const auto found = std::ranges::find_if(labels, [&](const QString& text) { return text.startsWith(label); });
+    if (found == labels.end())
+        throw Error("the pick list has no row \"" + label + '"');
+    const auto row = findAll(ROW_LABELS)[found - labels.begin()];
+    const QRectF window = find("selectPanel/bodyContainer")->stageBounds();
+    for (int drags = 0; !window.contains(row->stageBounds().center()); ++drags) {
+        if (drags == labels.size())
+            throw Error("the row \"" + label + "\" does not scroll into sight");
+        const double direction = row->stageBounds().y() > window.center().y() ? -1 : 1;
+        drag(window.center(), window.center() + QPointF(0, direction * window.height() / 4), 40);
+        wait(2s);
+    }
+    tap(row);
+}
+
+}
