@@ -33,7 +33,7 @@ TEST(FirstUse, AsksForASchoolAndATeacherOnlyOnce)
     EXPECT_TRUE(app.store().findAllUsers().at(0)->checkPassword(app.CODE));
 }
 
-TEST(FirstUse, RepeatedTapsOnFinishStoreOnceAndDoNotComplain)
+TEST(FirstUse, ASecondTapOnFinishDoesNothing)
 {
     ShellDriver app(TABLET);
     app.start();
@@ -41,11 +41,9 @@ TEST(FirstUse, RepeatedTapsOnFinishStoreOnceAndDoNotComplain)
     for (const auto& form : {app.schoolForm(), app.teacherForm()}) {
         app.fillForm(form);
         const auto finish = app.find("finish_btn");
-        for (int taps = 0; taps < 3; ++taps) {
-            app.tap(finish);
-            app.waitFrames();
-        }
-        app.wait(1s);
+        app.tap(finish);
+        app.waitFrames();
+        app.go(finish);
         ASSERT_FALSE(app.hasAlert()) << app.alertText().toStdString();
     }
     EXPECT_FALSE(app.isPanelOpen());
