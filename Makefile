@@ -2,7 +2,7 @@
 SOURCES = $(shell find $(wildcard src tests tools bench) -name '*.h' -o -name '*.cpp')
 JOBS ?= $(shell nproc)
 
-.PHONY: all run test format check-format packages clean
+.PHONY: all run test bench format check-format packages clean
 
 all: packages
 	@echo "== Building the application into build/release/app"
@@ -18,6 +18,13 @@ test: packages
 	@cmake --preset test --log-level=WARNING
 	@cmake --build --preset test -j $(JOBS)
 	@ctest --preset test -j $(JOBS)
+
+# Only the figures go to the standard output; the application's log goes to build/release/bench.log.
+bench:
+	@tools/install-packages.sh >&2
+	@cmake --preset release --log-level=WARNING >&2
+	@cmake --build --preset release -j $(JOBS) --target oru_bench >&2
+	@build/release/bench/oru_bench 2>build/release/bench.log || { tail build/release/bench.log >&2; exit 1; }
 
 format: packages
 	@clang-format -i $(SOURCES)

@@ -32,6 +32,8 @@ void Database::open(const QString& path)
             throw DatabaseError(database.lastError().text());
         execute("PRAGMA page_size = 1024");
         execute("PRAGMA synchronous = FULL");
+        // Up to 32 MB, so that a search through years of reports does not read the file again each time.
+        execute("PRAGMA cache_size = -32768");
         // SQLite looks into the file only when it has to.
         execute("SELECT count(*) FROM sqlite_master");
     } catch (const DatabaseError& error) {

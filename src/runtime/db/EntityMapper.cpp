@@ -115,10 +115,11 @@ std::vector<std::shared_ptr<Record>> EntityMapper::find(const RecordKind& kind, 
     // Choosing the ids first keeps whole rows out of the sort. Scanning in the direction of the sort meets the
     // winners first, since ids and dates mostly grow together, and so spares nearly all of its work.
     const QString direction = criteria.descending ? "DESC" : "ASC";
-    const QString order = QString(" ORDER BY %1 %2, id %2").arg(columnOf(kind, criteria.sortBy), direction);
+    const QString key = columnOf(kind, criteria.sortBy);
+    const QString order = QString(" ORDER BY %1 %2, id %2").arg(key, direction);
     const QString chosen =
-        QString("SELECT id FROM (SELECT * FROM %1 WHERE %2 ORDER BY id %3 LIMIT -1)%4 LIMIT ? OFFSET ?")
-            .arg(kind.table, tests.join(" AND "), direction, order);
+        QString("SELECT id FROM (SELECT id, %5 FROM %1 WHERE %2 ORDER BY id %3 LIMIT -1)%4 LIMIT ? OFFSET ?")
+            .arg(kind.table, tests.join(" AND "), direction, order, key);
     const SqlResult result = _database.execute(selectFrom(kind) + " WHERE id IN (" + chosen + ')' + order, values);
 
     Loaded loaded;

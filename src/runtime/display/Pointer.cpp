@@ -62,7 +62,9 @@ void Pointer::leave()
 void Pointer::cancel()
 {
     _pressed = {};
+    _isCancelling = true;
     release(_pos);
+    _isCancelling = false;
 }
 
 bool Pointer::isWobble(QPointF pos) const
@@ -137,7 +139,9 @@ void Pointer::hover(const std::shared_ptr<Node>& target)
 
 void Pointer::send(EventType type, Node& target) const
 {
-    guarded([&] { target.dispatchEvent(MouseEvent(type, _pos, target.globalToLocal(_pos))); });
+    MouseEvent event(type, _pos, target.globalToLocal(_pos));
+    event.isCancelled = _isCancelling;
+    guarded([&] { target.dispatchEvent(event); });
 }
 
 }

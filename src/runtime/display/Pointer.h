@@ -36,6 +36,7 @@ private:
     QPointF _pos;
     bool _isDown = false;
     bool _hasMoved = false;
+    bool _isCancelling = false;
     Weak<Node> _pressed;
     Weak<Node> _hovered;
     Weak<Node> _dragged;

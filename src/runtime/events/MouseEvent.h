@@ -28,6 +28,8 @@ public:
     QPointF stagePos;
     /// In the target's coordinates.
     QPointF localPos;
+    /// Set on a release that the user did not make: the system took the gesture away.
+    bool isCancelled = false;
 };
 
 }

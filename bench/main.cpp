@@ -1,0 +1,15 @@
+#include "Figure.h"
+#include "support/TestProcess.h"
+
+#include <cstdio>
+
+// Prints "name value" for the figures named on the command line, or for all.
+int main(int argc, char** argv)
+{
+    const std::vector<std::string> wanted(argv + 1, argv + argc);
+    const oru::test::TestProcess process(argc, argv);
+    for (const auto& [name, measure] : oru::bench::Figure::all()) {
+        if (wanted.empty() || std::ranges::count(wanted, name) > 0)
+            std::printf("%s %.1f\n", name.c_str(), measure());
+    }
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "runtime/display/Container.h"
+
+namespace oru::app {
+
+/// Covers the screen and names the file without which start-up cannot go on. It needs no skin and no configuration.
+class LoadFailurePage final : public Container {
+public:
+    LoadFailurePage(QSizeF screen, const QString& fileName);
+};
+
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "core/notifications/LocalDataNfts.h"
+#include "core/proxy/NamedProxy.h"
+#include "core/proxy/StringBuffer.h"
+#include "core/vo/AppConfigUtil.h"
+#include "core/vo/SchoolVo.h"
+#include "core/vo/TestResultVo.h"
+#include "runtime/db/AsyncMapper.h"
+
+namespace oru::core {
+
+/// The data store: the school, teachers, students, results and settings in the database file. An operation that
+/// answers with a list has stored its record exactly when the list is empty. Reads throw a DatabaseError on failure.
+class LocalDbProxy final : public NamedProxy<LocalDbProxy>, public LocalDataNfts, public AppConfigUtil::Source {
+public:
+    static constexpr auto NAME = "StudentProxy";
+    static constexpr int MAX_NUMBER_OF_TEST_RESULTS = 100;
+
+    /// Opens the connections again; they may be open already.
+    void activate();
+    void deactivate();
+
+    /// Null while there is no school. The record is cached, and shared with every caller.
+    SchoolPtr currentSchool();
+    SchoolPtr realodAndGetcurrentSchool();
+    ValidationErrors updateSchool(const SchoolPtr& school);
+
+    /// These three leave deleted teachers out.
+    std::vector<UserPtr> findAllUsers() { return mapper().find<UserVo>(); }
+    UserPtr findUser(int id);
+    int numberOfUsers();
+    ValidationErrors createUser(UserVo& user);
+    ValidationErrors changePassword(UserVo& user);
+    ValidationErrors updateUserInfoExceptPassword(const UserPtr& user);
+    /// Hands the teacher's reports to the heir and marks the teacher deleted: both, or neither.
+    ValidationErrors deleteUser(const UserVo& user, const UserVo& heir);
+
+    StudentPtr findStudent(int id);
+    ValidationErrors createStudent(StudentVo& student);
+
+    TestResultPtr findTestResult(int id) { return mapper().load<TestResultVo>(id); }
+    /// The newest results whose student's name holds the text, in which "%" and "_" are wildcards.
+    TestResults findTestResultByStudentName(const QString& text);
+    int numberOfReportsNotSent();
+    /// False when the result could not be stored.
+    bool createTestResult(TestResultVo& result);
+    /// Marks the rows and the given records, or throws and marks none.
+    void markTestResultEmailed(const TestResults& results);
+    void findAllTestResultsNeededUploadAsync(const Callback<const TestResults&>& onResult,
+                                             const AsyncMapper::ErrorHandler& onFault);
+    /// The ids are decimal and separated by ",".
+    void setResultsUploaded(const StringBuffer& ids);
+
+    /// Read anew at each call.
+    AppConfigPtr appConfig() override;
+    /// Takes over the display mode and the new-version counter; false when they could not be stored.
+    bool updateAppConfig(const AppConfigVo& settings);
+
+private:
+    /// Throws a DatabaseError when the file cannot be made or opened.
+    void onRegister() override;
+    void onRemove() override;
+
+    EntityMapper& mapper();
+    void openAsyncConnection();
+    void initializeAppConfig();
+    ValidationErrors validateUser(const UserVo& user, bool isNew, bool testCode = true);
+    void changeReportOwner(int fromId, int toId);
+
+    QString _file;
+    int _loggingLevel = 0;
+    std::optional<EntityMapper> _mapper;
+    std::shared_ptr<AsyncMapper> _asyncMapper;
+    SchoolPtr _currentSchool;
+};
+
+using AbstractLocalDataProxy = LocalDbProxy;
+
+/// Makes and names the data store.
+struct LocalDataProxyFactory {
+    static std::shared_ptr<AbstractLocalDataProxy> create() { return std::make_shared<LocalDbProxy>(); }
+    static QString proxyName() { return LocalDbProxy::NAME; }
+};
+
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/vo/AppConfigVo.h"
+#include "runtime/base/Object.h"
+
+namespace oru::core {
+
+/// Offers the stored settings to code that has no way to the data store.
+class AppConfigUtil {
+public:
+    /// What the data store is to this class.
+    class Source {
+    public:
+        virtual ~Source() = default;
+        virtual AppConfigPtr appConfig() = 0;
+    };
+
+    static void setDbProxy(std::weak_ptr<Source> store) { _store = std::move(store); }
+
+    /// A fresh read of the row; null until the data store is set up.
+    static AppConfigPtr appConfig()
+    {
+        const auto store = _store.lock();
+        return store ? store->appConfig() : nullptr;
+    }
+
+private:
+    static inline std::weak_ptr<Source> _store;
+};
+
+}

@@ -1,0 +1,93 @@
+#include "app_driver/AppDriver.h"
+#include "core/notifications/AppNfts.h"
+#include "core/notifications/BackgroundNfts.h"
+#include "core/notifications/InternalNfts.h"
+#include "core/notifications/LaunchNfts.h"
+#include "core/proxy/MobileNativeFuncProxy.h"
+
+namespace oru::test {
+namespace {
+
+using namespace core;
+
+TEST(AppMediator, SwitchesTheMainView)
+{
+    AppDriver app;
+    app.seed();
+    app.start();
+    const auto& backgrounds = app.hear(BackgroundNfts::SWITCH_BACKGOURND);
+    const auto& settings = app.hear(InternalNfts::SHOW_APP_SETTING);
+    for (const auto notice : {LaunchNfts::LAUNCH_REPORT, LaunchNfts::LAUNCH_TEST, LaunchNfts::LAUNCH_SETTING})
+        app.facade().send(notice);
+    EXPECT_THAT(backgrounds.bodies, testing::ElementsAre(BackgroundNfts::TYPE_REPORT, BackgroundNfts::TYPE_NORMAL));
+    EXPECT_EQ(settings.count(), 1);
+    EXPECT_THROW(app.facade().send(AppNfts::SWITCH_VIEW, 3), IllegalStateError);
+}
+
+TEST(AppMediator, QuitsOnASecondBackKeyWithinThreeSeconds)
+{
+    AppDriver app(TABLET);
+    app.start();
+    app.host.pressBackKey();
+    app.wait(3s);
+    app.host.pressBackKey();
+    app.wait(2999ms);
+    EXPECT_EQ(app.host.toasts, QStringList(2, "再按一次返回键退出应用"));
+    EXPECT_FALSE(app.host.hasQuit);
+    app.host.pressBackKey();
+    EXPECT_TRUE(app.host.hasQuit);
+}
+
+TEST(AppMediator, FollowsTheLifeCycleOfATablet)
+{
+    AppDriver app(TABLET);
+    app.seed();
+    app.launch();
+    app.host.dispatchEvent(Event(Host::ACTIVATE)); // before there is a database
+    app.wait(1s);
+    app.host.dispatchEvent(Event(Host::ACTIVATE));
+    app.wait();
+    EXPECT_TRUE(app.host.keepsAwake);
+    EXPECT_EQ(app.store().numberOfUsers(), 1);
+
+    app.host.dispatchEvent(Event(Host::EXITING));
+    const auto probes = app.server.requestsTo("/").size();
+    app.wait(60s);
+    EXPECT_EQ(app.server.requestsTo("/").size(), probes);
+    EXPECT_FALSE(app.host.keepsAwake);
+    EXPECT_THROW(app.store().numberOfUsers(), DatabaseError);
+
+    app.host.dispatchEvent(Event(Host::ACTIVATE));
+    EXPECT_EQ(app.store().numberOfUsers(), 1);
+    EXPECT_EQ(Clock::instance().frameRate(), 60);
+}
+
+TEST(AppMediator, AnIPadRunsAnalyticsAndIsNotAskedForItsPosition)
+{
+    AppDriver app(IPAD);
+    app.setSetting("analyticsKey", "key");
+    app.start();
+    app.host.dispatchEvent(Event(Host::DEACTIVATE));
+    app.host.dispatchEvent(Event(Host::ACTIVATE));
+    EXPECT_EQ(app.host.extensionCalls, (QList<QVariantList>{{16}, {1, "key"}, {9}, {17}, {16}}));
+    EXPECT_TRUE(app.host.positionRequest.expired());
+    EXPECT_FALSE(DeviceUtils::allowVersionCheck());
+}
+
+TEST(DeviceProxy, ScalesAndPlacesOnAWideScreen)
+{
+    AppDriver app({Device::Android, {2560, 1536}});
+    app.start();
+    const auto& device = MobileNativeFuncProxy::of(app.facade());
+    EXPECT_EQ(std::pair(device.scale(), device.maxScale()), std::pair(2.0, 2.5));
+    const auto node = std::make_shared<Container>();
+    node->graphics().fillRect({0, 0, 60, 40}, Qt::black);
+    device.placeObjToUpperRight(*node, 10, 45);
+    EXPECT_EQ(node->stageBounds(), QRectF(2410, 20, 120, 80));
+    device.scaleAndCenterDisplayObjectPoint(*node);
+    EXPECT_EQ(node->pos(), QPointF(1220, 728));
+    EXPECT_EQ(device.centerDisplayObjectPoint(*node, true), QPointF(1160, 688));
+}
+
+}
+}

@@ -1,0 +1,199 @@
+#include "app_driver/AppDriver.h"
+#include "core/constant/EmbedResourse.h"
+#include "core/notifications/AppNfts.h"
+#include "core/notifications/InternalNfts.h"
+#include "core/notifications/StartupNfts.h"
+#include "runtime/assets/AssetFile.h"
+#include "runtime/assets/AssetPreloader.h"
+#include "runtime/log/DebugConsole.h"
+#include "runtime/skins/ClassSpace.h"
+
+#include <QDir>
+
+namespace oru::test {
+namespace {
+
+using namespace core;
+using N = InternalNfts;
+
+/// Loads the skin as a slow device would.
+class SlowSkinWorker final : public AssetWorker {
+public:
+    explicit SlowSkinWorker(Millis delay) : _delay(delay) {}
+
+    void load(const Asset& asset) override
+    {
+        _timer.start(_delay, {this, [this, asset] { complete(ClassSpace::instance().load(readAsset(asset.source))); }});
+    }
+
+private:
+    Millis _delay;
+    Timer _timer;
+};
+
+/// Writes down the steps of the start-up as they begin.
+class StepLog final : public Mediator {
+public:
+    StepLog() : Mediator("steps")
+    {
+        note(StartupNfts::LOAD_MININUM_CONFIGS_DONE, "splash");
+        note(AppNfts::INITIAL_SETUP, "shell");
+        note(N::CHECK_VERSION, "check");
+        note(N::APP_SETUP, "setup");
+        note(N::SHOW_FIRST_USE_SETTING, "first use");
+        note(N::SHOW_ASSEMENT_MAIN_PAGE, "start page");
+    }
+
+    QStringList steps;
+
+private:
+    void note(auto notice, const QString& step)
+    {
+        listen(notice, {this, [this, step] { steps.append(step); }});
+    }
+};
+
+TEST(Startup, GoesThroughItsStepsOnEachDevice)
+{
+    for (const Device device : {DESKTOP, TABLET, IPAD}) {
+        AppDriver app(device);
+        const auto log = std::make_shared<StepLog>();
+        app.facade().registerMediator(log);
+        app.launch();
+        app.wait(999ms);
+        EXPECT_EQ(app.find("initPage")->stageBounds().center(), QRectF({}, device.size).center());
+        app.screenshot("splash-" + device.label());
+        app.wait(1ms);
+        EXPECT_FALSE(app.isShown("initPage"));
+        EXPECT_EQ(log->steps, (QStringList{"splash", "shell", "check", "setup", "first use"}));
+        EXPECT_EQ(QFileInfo(app.databasePath()).dir().entryList(QDir::Files | QDir::Hidden), QStringList{"oru.db"});
+    }
+}
+
+TEST(Startup, BuiltInPicturesNeedNoFile)
+{
+    TestApp app;
+    app.home.remove("oruskin.pak");
+    const auto logo = EmbedResourse::logo();
+    logo->setPos({12, 12});
+    app.stage().addChild(EmbedResourse::background());
+    app.stage().addChild(logo);
+    EXPECT_EQ(app.find("background")->stageBounds(), QRectF(0, 0, 1024, 768));
+    app.screenshot("background");
+}
+
+TEST(Startup, HoldsTheSplashForWhatRemainsOfTheLoadingTime)
+{
+    struct Case {
+        QJsonValue loadingTime;
+        Millis skinLoad;
+        bool isServerSilent;
+        Millis setupAt;
+    };
+    const Case cases[] = {
+        {"1", 300ms, false, 1300ms},  {"1", 1700ms, false, 1700ms}, {"3", 2400ms, false, 3400ms},
+        {"2.5", 10ms, false, 2010ms}, {"abc", 10ms, false, 10ms},   {"1", 300ms, true, 5300ms},
+    };
+    for (const Case& test : cases) {
+        AppDriver app;
+        app.configure("loadingTime", test.loadingTime);
+        app.server.answer(app.VERSION_PATH,
+                          {R"({"latestVersion": "9.0.0"})", 200,
+                           test.isServerSilent ? TestServer::Answer::Silent : TestServer::Answer::Whole});
+        AssetPreloader::registerWorker("pak",
+                                       [delay = test.skinLoad] { return std::make_shared<SlowSkinWorker>(delay); });
+        const auto& setups = app.hear(N::APP_SETUP);
+        app.launch();
+        app.wait(test.setupAt - 1ms);
+        EXPECT_EQ(setups.count(), 0) << test.setupAt.count();
+        app.wait(1ms);
+        EXPECT_EQ(setups.count(), 1) << test.setupAt.count();
+        EXPECT_EQ(app.store().appConfig()->hasNewVersion(), !test.isServerSilent);
+    }
+}
+
+TEST(Startup, AsksForTheFirstUseSetupUntilThereIsASchoolAndATeacher)
+{
+    AppDriver app;
+    const auto lastStep = [&] {
+        app.stop();
+        const auto log = std::make_shared<StepLog>();
+        app.facade().registerMediator(log);
+        app.start();
+        return log->steps.last();
+    };
+    app.addSchool();
+    app.database().markForDeletion(*app.addTeacher());
+    EXPECT_EQ(lastStep(), "first use");
+    app.addTeacher();
+    EXPECT_EQ(lastStep(), "start page");
+}
+
+TEST(Startup, NamesTheFileWithoutWhichItCannotGoOn)
+{
+    const std::pair<QString, std::optional<QByteArray>> cases[] = {
+        {"oru-settings.txt", "{"},
+        {"oru-config.txt", std::nullopt},
+        {"oru-config.txt", R"({"mode": "other", "env": {}})"},
+        {"oruskin.pak", "not a skin"},
+        {"oru-ui-config.txt", R"({"ageList": []})"},
+        {"oru-result-config.txt", "{}"},
+        {"migrations/firstTimeDb.db", std::nullopt},
+    };
+    for (const auto& [path, content] : cases) {
+        AppDriver app(TABLET);
+        const QString database = app.databasePath();
+        content ? app.home.write(path, *content) : app.home.remove(path);
+        app.launch();
+        app.wait(5s);
+        app.host.dispatchEvent(Event(Host::ACTIVATE));
+        app.wait();
+        EXPECT_EQ(app.shownTexts().last(3),
+                  (QStringList{"加载失败", "未能加载相关数据和素材", QFileInfo(path).fileName()}));
+        EXPECT_FALSE(QFile::exists(database));
+        if (path == "oruskin.pak")
+            app.screenshot("load-failure");
+    }
+}
+
+TEST(Startup, LeavesADamagedDatabaseAsItIs)
+{
+    for (const int soundBytes : {0, 4096}) {
+        AppDriver app;
+        app.seed();
+        app.database().close();
+        QFile file(app.databasePath());
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite | QIODevice::Unbuffered));
+        const QByteArray damaged = file.read(soundBytes).leftJustified(file.size(), 'x');
+        file.reset();
+        file.write(damaged);
+        app.launch();
+        app.wait(5s);
+        EXPECT_TRUE(app.findText("oru.db"));
+        file.reset();
+        EXPECT_TRUE(file.readAll() == damaged);
+    }
+}
+
+TEST(Startup, OnlyAStandAloneRootHasAConsoleAndThatAsksForThePassword)
+{
+    AppDriver app;
+    app.setSetting("consolePassword", "opensesame");
+    const auto host = std::make_shared<Container>();
+    app.stage().addChild(host);
+    app.launch(host.get());
+    app.wait(1s);
+    DebugConsole::open();
+    EXPECT_FALSE(app.isShown("console"));
+
+    app.restart();
+    DebugConsole::open();
+    const auto showsLog = [&] { return app.shownTexts().join(' ').contains("mobileAppinfoProxy"); };
+    EXPECT_FALSE(showsLog());
+    app.type("opensesame");
+    app.pressKey(Qt::Key_Return);
+    EXPECT_TRUE(showsLog());
+}
+
+}
+}

@@ -1,0 +1,127 @@
+#include "touch/viewcomponents/NativeText.h"
+
+#include "support/TestApp.h"
+
+#include <QLineEdit>
+
+namespace oru::test {
+namespace {
+
+using namespace touch;
+
+struct TextEntry : testing::Test {
+    TextEntry()
+    {
+        const auto field = std::make_shared<TextField>();
+        field->setDefaultTextFormat({.size = 15});
+        field->setPos({100, 100});
+        field->setWidth(300);
+        control = NativeText::copyFromTextField(*field);
+        control->setPrompt("输入学生姓名");
+        control->addEventListener(NativeTextEvent::CHANGE_COMPLETED, {&app, [this] { ++completions; }});
+        app.stage().addChild(control);
+    }
+
+    const TextField& drawn() const { return dynamic_cast<TextField&>(*control->children().at(0)); }
+
+    QLineEdit* floatingInput() const
+    {
+        auto* edit = app.stage().surface()->findChild<QLineEdit*>();
+        return edit && !edit->isHidden() ? edit : nullptr;
+    }
+
+    const QPointF inside{120, 110};
+    TestApp app;
+    std::shared_ptr<NativeText> control;
+    int completions = 0;
+};
+
+TEST_F(TextEntry, TakesTheTrimmedTextBackAndSaysWhenItChanged)
+{
+    EXPECT_EQ(drawn().text(), "输入学生姓名");
+    EXPECT_EQ(drawn().textFormat().color, rgb(0xBEBEBE));
+    NativeText::setFontSizeScale(0.75);
+    app.tap(inside);
+    ASSERT_TRUE(floatingInput());
+    EXPECT_EQ(floatingInput()->text(), "");
+    EXPECT_EQ(floatingInput()->font().pixelSize(), 11);
+    app.type(" 王小明 ");
+    control->setX(101);
+    app.pressKey(Qt::Key_Return);
+    EXPECT_EQ(drawn().text(), "王小明");
+    EXPECT_FALSE(floatingInput());
+
+    app.fill(inside, "王小明  ");
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(TextEntry, KeepsWhatIsStillBeingComposedUpToTheLimit)
+{
+    control->setMaxChars(3);
+    const struct {
+        std::function<void()> end;
+        int completions;
+    } endings[] = {
+        {[&] { app.pressKey(Qt::Key_Return); }, 1},
+        {[&] { app.pressKey(Qt::Key_Tab); }, 1},
+        {[&] {
+             app.tap({600, 600});
+         },
+         1},
+        {[&] { control->setEditable(false); }, 0},
+    };
+    for (const auto& ending : endings) {
+        control->setText("");
+        completions = 0;
+        app.tap(inside);
+        app.type("欧阳");
+        app.compose("小明");
+        ending.end();
+        EXPECT_EQ(control->text(), "欧阳小");
+        EXPECT_EQ(completions, ending.completions);
+        EXPECT_FALSE(floatingInput());
+    }
+    app.tap(inside);
+    EXPECT_FALSE(control->isEditing());
+    control->removeFromParent();
+    app.stage().addChild(control);
+    app.tap(inside);
+    EXPECT_TRUE(control->isEditing());
+}
+
+TEST_F(TextEntry, APasswordIsMaskedUntrimmedAndNeverLogged)
+{
+    control->setDisplayAsPassword(true);
+    EXPECT_FALSE(drawn().displayAsPassword());
+    app.tap(inside);
+    app.type(" secret ");
+    ASSERT_TRUE(floatingInput());
+    EXPECT_FALSE(floatingInput()->displayText().contains("secret"));
+    app.pressKey(Qt::Key_Return);
+    EXPECT_EQ(control->text(), " secret ");
+    EXPECT_TRUE(drawn().displayAsPassword());
+    EXPECT_TRUE(app.hasLogged("inactive edit"));
+    EXPECT_FALSE(app.hasLogged("secret"));
+}
+
+TEST_F(TextEntry, ADroppedControlTakesItsInputWithIt)
+{
+    app.tap(inside);
+    app.compose("王");
+    std::exchange(control, nullptr)->removeFromParent();
+    EXPECT_FALSE(floatingInput());
+    EXPECT_EQ(NativeTextInput::focused(), nullptr);
+    EXPECT_EQ(completions, 0);
+}
+
+TEST_F(TextEntry, MayBeDroppedByItsOwnCompletion)
+{
+    const auto drop = [this] { std::exchange(control, nullptr)->removeFromParent(); };
+    control->addEventListener(NativeTextEvent::CHANGE_COMPLETED, {&app, drop});
+    app.fill(inside, "王");
+    EXPECT_EQ(control, nullptr);
+    EXPECT_FALSE(floatingInput());
+}
+
+}
+}
