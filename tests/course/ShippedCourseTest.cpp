@@ -2,8 +2,12 @@
 #include "quiz/consts/ExerciseType.h"
 #include "quiz_driver/QuizRig.h"
 #include "runtime/base/Json.h"
+#include "runtime/sound/Pcm.h"
+
+#include <QRegularExpression>
 
 #include <numeric>
+#include <span>
 
 namespace oru::test {
 namespace {
@@ -76,6 +80,19 @@ double chanceOfPassing(const TestHome& home, int level, int exercises)
     return best;
 }
 
+/// The level of the sound in decibels, leaving out its pauses.
+double loudnessOf(const Pcm& sound)
+{
+    constexpr double SILENCE = 100;
+    double energy = 0;
+    int count = 0;
+    for (const double sample : std::span(reinterpret_cast<const qint16*>(sound.samples.data()), sound.samples.size() / 2)) {
+        energy += sample * sample;
+        count += std::abs(sample) > SILENCE;
+    }
+    return 10 * std::log10(energy / count / (32768.0 * 32768.0));
+}
+
 TEST(ShippedCourse, HasTheLevelsThatReportsDescribe)
 {
     const TestHome home;
@@ -123,6 +140,22 @@ TEST(ShippedCourse, PacksOfALevelShareOneRigorousShapeAndNoExercise)
         }
         EXPECT_EQ(mixes.size(), 1) << "level " << level;
     }
+}
+
+// An exercise whose sound does not load can still be tapped through, so playing it would not tell.
+TEST(ShippedCourse, AllSpeechIsThereAndEquallyLoud)
+{
+    const TestHome home;
+    const QRegularExpression sound(R"("sound":"\$EXDATAROOT\$([^"]+))");
+    int sounds = 0;
+    for (int pack = 0; pack < LEVELS * PACKS; ++pack) {
+        for (const auto& match : sound.globalMatch(writeJson(exercisesOf(home, pack / PACKS, pack % PACKS)))) {
+            const QString file = ConfigConstants::EXERCISE_DATA_DIR_PATH + '/' + match.captured(1);
+            EXPECT_NEAR(loudnessOf(Pcm::decode(home.read(file))), -17, 3) << file.toStdString();
+            ++sounds;
+        }
+    }
+    EXPECT_GT(sounds, LEVELS * PACKS);
 }
 
 TEST(ShippedCourse, AGuesserAlmostNeverLandsAboveTheLowestLevel)

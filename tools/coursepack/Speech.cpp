@@ -35,7 +35,8 @@ QString speechFileName(const QString& text)
 {
     static const QRegularExpression others("[^a-z0-9]+");
     const QByteArray digest = QCryptographicHash::hash((STEPS.join('\n') + text).toUtf8(), QCryptographicHash::Sha1);
-    return (text.toLower().left(24) + ' ' + digest.toHex().left(10)).replace(others, "-") + ".mp3";
+    QString name = text.toLower().left(24) + ' ' + digest.toHex().left(10);
+    return name.replace(others, "-") + ".mp3";
 }
 
 QByteArray speak(const QString& text)
