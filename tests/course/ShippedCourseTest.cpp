@@ -1,3 +1,4 @@
+#include "coursepack/Speech.h"
 #include "quiz/consts/ConfigConstants.h"
 #include "quiz/consts/ExerciseType.h"
 #include "quiz_driver/QuizRig.h"
@@ -7,7 +8,6 @@
 #include <QRegularExpression>
 
 #include <numeric>
-#include <span>
 
 namespace oru::test {
 namespace {
@@ -80,19 +80,6 @@ double chanceOfPassing(const TestHome& home, int level, int exercises)
     return best;
 }
 
-/// The level of the sound in decibels, leaving out its pauses.
-double loudnessOf(const Pcm& sound)
-{
-    constexpr double SILENCE = 100;
-    double energy = 0;
-    int count = 0;
-    for (const double sample : std::span(reinterpret_cast<const qint16*>(sound.samples.data()), sound.samples.size() / 2)) {
-        energy += sample * sample;
-        count += std::abs(sample) > SILENCE;
-    }
-    return 10 * std::log10(energy / count / (32768.0 * 32768.0));
-}
-
 TEST(ShippedCourse, HasTheLevelsThatReportsDescribe)
 {
     const TestHome home;
@@ -151,7 +138,7 @@ TEST(ShippedCourse, AllSpeechIsThereAndEquallyLoud)
     for (int pack = 0; pack < LEVELS * PACKS; ++pack) {
         for (const auto& match : sound.globalMatch(writeJson(exercisesOf(home, pack / PACKS, pack % PACKS)))) {
             const QString file = ConfigConstants::EXERCISE_DATA_DIR_PATH + '/' + match.captured(1);
-            EXPECT_NEAR(loudnessOf(Pcm::decode(home.read(file))), -17, 3) << file.toStdString();
+            EXPECT_NEAR(coursepack::loudnessOf(Pcm::decode(home.read(file)).samples), -19, 2) << file.toStdString();
             ++sounds;
         }
     }
