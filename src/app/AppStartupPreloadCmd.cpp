@@ -7,6 +7,8 @@
 #include "core/proxy/LocalDbProxy.h"
 #include "core/proxy/ResultConfigProxy.h"
 #include "core/proxy/UiConfigProxy.h"
+#include "exercise/loader/AssetType.h"
+#include "exercise/loader/EmbedPakLibWorker.h"
 #include "runtime/assets/AssetFile.h"
 #include "runtime/assets/AssetPreloader.h"
 #include "runtime/clock/Clock.h"
@@ -73,6 +75,8 @@ void AppStartupPreloadCmd::load(std::initializer_list<Asset> batch, const Listen
 
 void AppStartupPreloadCmd::loadMinimumConfigs()
 {
+    AssetPreloader::registerWorker(exercise::AssetType::TYPE_EMBED_PAK,
+                                   [] { return std::make_shared<exercise::EmbedPakLibWorker>(); });
     const auto onError = [this](const ErrorEvent& error) {
         logger.error("onLoadMinimumConfigsLoadError {0}", error);
         fail(error.url);

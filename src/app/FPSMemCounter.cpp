@@ -1,22 +1,9 @@
 #include "app/FPSMemCounter.h"
 
 #include "runtime/clock/Clock.h"
-
-#include <QFile>
+#include "runtime/device/ProcessMemory.h"
 
 namespace oru::app {
-namespace {
-
-// Linux and Android tell; elsewhere this gives 0.
-double residentMegabytes()
-{
-    QFile status("/proc/self/status");
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    return QString(status.readAll()).section("VmRSS:", 1).section("kB", 0, 0).toDouble() / 1024;
-}
-
-}
 
 FPSMemCounter::FPSMemCounter()
 {
@@ -44,7 +31,7 @@ void FPSMemCounter::countFrame()
     _lastUpdate = now;
     setHtmlText(QString("<b>FPS : </b>%1 fps<b> Memory : </b>%2Mb")
                     .arg(std::exchange(_frames, 0))
-                    .arg(residentMegabytes(), 0, 'f', 2));
+                    .arg(ProcessMemory::measure().resident, 0, 'f', 2));
 }
 
 }

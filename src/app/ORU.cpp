@@ -5,6 +5,7 @@
 #include "app/ORUFacade.h"
 #include "core/constant/AppAssets.h"
 #include "core/constant/AppSettings.h"
+#include "exercise/services/SystemService.h"
 #include "runtime/device/Host.h"
 #include "runtime/display/Stage.h"
 #include "runtime/log/DebugConsole.h"
@@ -57,6 +58,7 @@ void ORU::onAddedToStage()
     }
     if (isStandAlone())
         DebugConsole::start(*this, settings.consolePassword);
+    exercise::SystemService::setWebStoreUrl(settings.webStoreURL);
     logger.info("runtime sdk version: {0}", Host::current().facts().runtimeVersion);
 
     _hasStartedCore = true;

@@ -1,7 +1,7 @@
+#include "core/constant/AppSettings.h"
+#include "exercise/services/SystemService.h"
 #include "quiz/QuizApp.h"
 #include "quiz/StateMonitor.h"
-#include "runtime/assets/AssetFile.h"
-#include "runtime/base/Json.h"
 #include "runtime/device/QtHost.h"
 #include "runtime/display/Stage.h"
 #include "runtime/log/DebugConsole.h"
@@ -16,10 +16,12 @@ constexpr bool SHOWS_DEBUG_AIDS = false;
 void populate(Stage& stage)
 {
     Logger::traceToDebugOutput();
+    const auto settings = core::AppSettings::read();
+    exercise::SystemService::setWebStoreUrl(settings.webStoreURL);
     stage.addChild(std::make_shared<quiz::QuizApp>());
     if (SHOWS_DEBUG_AIDS) {
         stage.addChild(std::make_shared<quiz::StateMonitor>());
-        DebugConsole::start(stage, parseJson(readAsset("oru-settings.txt"))["consolePassword"].toString());
+        DebugConsole::start(stage, settings.consolePassword);
         DebugConsole::open();
     }
 }

@@ -3,7 +3,7 @@
 #include "exercise/ExerciseConstants.h"
 #include "exercise/PackValues.h"
 #include "exercise/loader/SkinManager.h"
-#include "exercise/services/MonsterAction.h"
+#include "exercise/services/MonsterReaction.h"
 
 namespace oru::exercise {
 namespace {
@@ -84,11 +84,8 @@ void ExerciseController::onTryAgainEnd()
 
 void ExerciseController::setMonsterReaction(bool right)
 {
-    if (!_sp)
-        return;
-    IAppMonsterService& monster = _sp->getMonsterService();
-    monster.playAction(right ? MonsterAction::HAPPY_MINI_HIGH : MonsterAction::SAD_LOW, {{"category", "each"}});
-    monster.playNPCAction(right ? AllInOneConstants::MASTER_HAPPY : AllInOneConstants::MASTER_SAD, 1, true);
+    if (_sp)
+        reactToAnswer(_sp->getMonsterService(), right);
 }
 
 void ExerciseController::showExplainPage()

@@ -1,9 +1,8 @@
 #include "quiz/StateMonitor.h"
 
 #include "runtime/clock/Clock.h"
+#include "runtime/device/ProcessMemory.h"
 #include "runtime/display/Stage.h"
-
-#include <QFile>
 
 #include <numeric>
 
@@ -11,14 +10,6 @@ namespace oru::quiz {
 namespace {
 
 constexpr size_t AVERAGED_SECONDS = 60;
-
-/// A figure of the process's memory, where the system tells it; elsewhere 0.
-QString megabytes(const QString& figure)
-{
-    QFile file("/proc/self/status");
-    const QString status = file.open(QIODevice::ReadOnly) ? file.readAll() : "";
-    return QString::number(status.section(figure, 1).section("kB", 0, 0).toDouble() / 1024, 'f', 3);
-}
 
 int countNodes(const Container& container)
 {
@@ -65,10 +56,11 @@ void StateMonitor::refresh(Millis elapsed)
     if (_history.size() > AVERAGED_SECONDS)
         _history.pop_front();
     const auto average = std::reduce(_history.begin(), _history.end()) / std::ssize(_history);
+    const auto memory = ProcessMemory::measure();
     const QStringList lines = {
         QString("FPS: %1 / %2, average %3").arg(_frames).arg(Clock::instance().frameRate()).arg(average),
         QString("Frame: %1 ms").arg(elapsed.count() / _frames),
-        QString("Memory: %1 MB, peak %2 MB").arg(megabytes("VmRSS:"), megabytes("VmHWM:")),
+        QString("Memory: %1 MB, peak %2 MB").arg(memory.resident, 0, 'f', 3).arg(memory.peak, 0, 'f', 3),
         QString("Stage: %1x%2").arg(stage()->size().width()).arg(stage()->size().height()),
         QString("Objects: %1").arg(countNodes(*stage())),
     };

@@ -13,6 +13,10 @@ using namespace quiz;
 
 const std::map<QString, void (*)(const Task&)> ANSWERERS = {
     {ExerciseType::APPNAME_MULTIPLE_CHOICE, answerMultipleChoice},
+    {ExerciseType::APPNAME_MATCHING, answerWordMatching},
+    {ExerciseType::APPNAME_PIC_MATCHING, answerPictureMatching},
+    {ExerciseType::APPNAME_SENTENCE_REORDERING, answerSentenceReordering},
+    {ExerciseType::APPNAME_LETTER_REORDERING, answerLetterRearranging},
 };
 
 template <class T>

@@ -33,7 +33,11 @@ struct Task {
     bool isPractice;
 };
 
-/// One for each exercise type, in a file of its own and listed in Student.cpp. It plays until the exercise has ended.
+/// One for each exercise type, listed in Student.cpp. It plays until the exercise has ended.
 void answerMultipleChoice(const Task& task);
+void answerWordMatching(const Task& task);
+void answerPictureMatching(const Task& task);
+void answerSentenceReordering(const Task& task);
+void answerLetterRearranging(const Task& task);
 
 }

@@ -44,7 +44,8 @@ public:
     bool appSoundOn() const { return _soundOn; }
     void setAppSoundOn(bool on) { _soundOn = on; }
     const QString& getWebStoreUrl() const { return _webStoreUrl; }
-    void setWebStoreUrl(const QString& url) { _webStoreUrl = url; }
+    /// A setting, handed in by the program.
+    static void setWebStoreUrl(const QString& url) { _webStoreUrl = url; }
 
     QDateTime appServerTime() const { return Clock::instance().date(); }
     QJsonValue appGetContext() const { return application() ? application()->mockData() : QJsonValue(); }
@@ -63,7 +64,7 @@ public:
 
 private:
     bool _soundOn = true;
-    QString _webStoreUrl = "https://store.example/upload";
+    static inline QString _webStoreUrl;
 };
 
 using IAppSystemService = SystemService;

@@ -1,6 +1,10 @@
 #include "quiz/proxy/AppCfgProxy.h"
 
+#include "exercise_types/letter_rearranging/LetterRearrangeController.h"
 #include "exercise_types/multiple_choice/MultipleChoiceController.h"
+#include "exercise_types/picture_matching/PicMatchingController.h"
+#include "exercise_types/sentence_reordering/SentenceReorderingComponent.h"
+#include "exercise_types/word_matching/MatchingController.h"
 #include "quiz/consts/ConfigConstants.h"
 #include "quiz/consts/ExerciseType.h"
 #include "runtime/device/Host.h"
@@ -27,6 +31,12 @@ struct TypeRow {
 
 constexpr TypeRow EXERCISE_TYPES[] = {
     {ExerciseType::APPNAME_MULTIPLE_CHOICE, ExerciseType::SKIN_NAME_MULTIPLE_CHOICE, make<MultipleChoiceController>},
+    {ExerciseType::APPNAME_MATCHING, ExerciseType::SKIN_NAME_MATCHING, make<MatchingController>},
+    {ExerciseType::APPNAME_PIC_MATCHING, ExerciseType::SKIN_NAME_PIC_MATCHING, make<PicMatchingController>},
+    {ExerciseType::APPNAME_SENTENCE_REORDERING, ExerciseType::SKIN_NAME_SENTENCE_REORDERING,
+     make<SentenceReorderingComponent>},
+    {ExerciseType::APPNAME_LETTER_REORDERING, ExerciseType::SKIN_NAME_LETTER_REORDERING,
+     make<LetterRearrangeController>},
 };
 
 const TypeRow* findType(const QString& showForm)

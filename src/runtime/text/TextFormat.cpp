@@ -12,6 +12,8 @@ QFont TextFormat::toFont() const
     result.setBold(bold);
     result.setItalic(italic);
     result.setUnderline(underline);
+    // Any letter spacing switches ligatures off, and a beginning reader must see "ff" as two letters.
+    result.setLetterSpacing(QFont::AbsoluteSpacing, 1.0 / 64);
     result.setHintingPreference(QFont::PreferNoHinting);
     result.setStyleStrategy(QFont::NoSubpixelAntialias);
     return result;

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "runtime/display/Container.h"
+#include "runtime/events/MouseEvent.h"
+
+namespace oru::exercise_types {
+
+/// Keeps from a page the taps that a child did not mean: all before it is opened, and the repeats of a double tap or
+/// of drumming, which would land on whatever the first tap has brought under the finger.
+class TapGuard final : public Object {
+public:
+    static constexpr Millis DOUBLE_TAP_TIME = 500ms;
+
+    explicit TapGuard(Container& page);
+
+    void open() { _isOpen = true; }
+
+private:
+    void onPress(MouseEvent& event);
+    void onRelease(const MouseEvent& event);
+    void onClick(Event& event) const;
+
+    Container& _page;
+    /// Where on the page, and until when, a press repeats the last tap.
+    QRectF _repeatArea;
+    Millis _repeatsUntil{};
+    bool _isOpen = false;
+    bool _isIgnoring = true;
+};
+
+}
