@@ -158,5 +158,21 @@ TEST(PictureMatching, PracticeBlinksOnceAndKeepsTheStudentsResult)
     EXPECT_EQ(std::pair(result.correct, result.total), std::pair(1, 4));
 }
 
+TEST(PictureMatching, LinesDrawnUnderTheStarDoNotSpoilARightAnswer)
+{
+    QuizRig app;
+    app.course.setPracticeMode(true);
+    app.show(pictureMatching(colourPairs(app.course)));
+    for (int i = 0; i < 4; ++i)
+        join(app, QString("up%1").arg(i), QString("down%1").arg(i));
+    tapCalmly(app, "checkAnswer");
+    join(app, "up0", "down1");
+    EXPECT_TRUE(app.isShown("AllCorrect"));
+    app.screenshot("PictureMatching-right");
+    app.waitUntil([&] { return !app.isShown("AllCorrect"); });
+    app.tap("nextQueston");
+    EXPECT_EQ(marksOf(resultOf(app)), "++++");
+}
+
 }
 }

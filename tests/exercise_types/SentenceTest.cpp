@@ -139,5 +139,29 @@ TEST(Sentences, TheCheckWaitsForTheRecordingButNotForOneThatIsMissing)
     EXPECT_EQ(timesPlayed(app, "heard"), 1);
 }
 
+TEST(Sentences, QuittingEndsTheDelayedAudioAndTheLoads)
+{
+    QuizRig app;
+    app.course.setPracticeMode(true);
+    const QJsonObject spoken = item(text("?"), {{"text", "it|is"}, {"sound", app.course.sound("said")}});
+    const QJsonObject later = item({{"sound", app.course.sound("later")}}, text("we|are"));
+    app.course.writePack(
+        {TestCourse::exercise(ExerciseConstants::APPNAME_SENTENCE_REORDERING, "SR_LISTEN", {spoken, later})});
+    for (const bool isLoading : {false, true}) {
+        app.start();
+        app.student.waitForExercise();
+        tapWords(app, {"it", "is"});
+        tapCalmly(app, "check");
+        app.wait(1s);
+        EXPECT_TRUE(app.isShown("right"));
+        app.screenshot("Sentences-right");
+        if (isLoading)
+            app.tap("nextBtn");
+        app.quiz->deposeQuiz();
+        app.wait(5s);
+        EXPECT_EQ(timesPlayed(app, "said") + timesPlayed(app, "later"), 0);
+    }
+}
+
 }
 }
