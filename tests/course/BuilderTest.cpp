@@ -47,8 +47,9 @@ TEST_F(CourseBuilder, WritesWhatEachTypeReads)
         "data": [{"id": 1, "question": {"text": "Tom &amp; Amy<br>___ here."}, "components": [
             {"id": 1, "text": "is", "is_key": false}, {"id": 2, "text": "are", "is_key": true},
             {"id": 3, "text": "am", "is_key": false}, {"id": 4, "text": "be", "is_key": false}]}]})"));
-    EXPECT_EQ(pack[1]["data"],
-              parseJson(R"([{"id": 1, "question": {"text": "Q & A"}, "components": [{"id": 1, "text": "We|are|here."}]}])"));
+    EXPECT_EQ(
+        pack[1]["data"],
+        parseJson(R"([{"id": 1, "question": {"text": "Q & A"}, "components": [{"id": 1, "text": "We|are|here."}]}])"));
     EXPECT_EQ(pack[2]["data"], parseJson(R"([
         {"id": 1, "question": {"text": "cats"}, "components": [{"id": 1, "image": "$EXDATAROOT$one/2-cat2.svg"}]},
         {"id": 2, "question": {"text": "dog"}, "components": [{"id": 1, "image": "$EXDATAROOT$one/dog2.svg"}]}])"));
@@ -99,7 +100,8 @@ TEST_F(CourseBuilder, RefusesAListThatWouldMixUpResults)
         {"A = one", "course.txt:1: a level is written as"},
     };
     for (const auto& [list, complaint] : cases)
-        EXPECT_THAT([&] { indexCourse(write("course.txt", list)); }, testing::ThrowsMessage<Error>(HasSubstr(complaint)));
+        EXPECT_THAT([&] { indexCourse(write("course.txt", list)); },
+                    testing::ThrowsMessage<Error>(HasSubstr(complaint)));
 }
 
 TEST_F(CourseBuilder, SpeaksOnlyWhatChangedAndRemovesWhatIsNoLongerUsed)

@@ -188,7 +188,7 @@ TEST_P(ShippedPack, AChildWhoKnowsEverythingScoresFullMarks)
     EXPECT_EQ(rig.reports.size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(All, ShippedPack, testing::Range(0, LEVELS * PACKS));
+INSTANTIATE_TEST_SUITE_P(All, ShippedPack, testing::Range(0, LEVELS* PACKS));
 
 }
 }
