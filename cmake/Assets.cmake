@@ -2,6 +2,10 @@
 
 set(ORU_SOUND_DIR ${PROJECT_BINARY_DIR}/sounds)
 
+file(GLOB emoji_gems /usr/share/rubygems-integration/all/gems/gemojione-*)
+find_path(ORU_PICTURE_LIBRARY config/index.json PATHS ${emoji_gems} NO_DEFAULT_PATH REQUIRED
+          DOC "The folder of the gemojione package, whose pictures the course uses")
+
 function(oru_build_file output)
     cmake_path(GET output PARENT_PATH folder)
     cmake_path(RELATIVE_PATH output BASE_DIRECTORY ${PROJECT_BINARY_DIR} OUTPUT_VARIABLE shown)
@@ -32,6 +36,21 @@ function(oru_skin folder output sound_folder)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/* ${PROJECT_SOURCE_DIR}/assets/skins/theme/*)
     oru_build_file(${output} COMMAND skinpack ${folder} ${output} ${sound_folder}
                    DEPENDS skinpack ${sources} ${ORU_SOUNDS})
+endfunction()
+
+# Builds a course: each .pack file of the folder on its own, against the given skin files, and the list of levels.
+function(oru_course folder output_folder skin_folder)
+    file(GLOB packs CONFIGURE_DEPENDS ${folder}/*.pack)
+    file(GLOB pictures CONFIGURE_DEPENDS ${folder}/pictures/*)
+    foreach(pack IN LISTS packs)
+        cmake_path(GET pack STEM LAST_ONLY name)
+        oru_build_file(${output_folder}/${name}/pack.json
+                       COMMAND coursepack pack ${pack} ${output_folder} ${skin_folder} ${ORU_PICTURE_LIBRARY}
+                       DEPENDS coursepack ${pack} ${pictures} ${ARGN})
+    endforeach()
+    oru_build_file(${output_folder}/db.cfg COMMAND coursepack index ${folder}/course.txt ${output_folder}/db.cfg
+                   DEPENDS coursepack ${folder}/course.txt ${packs})
+    oru_copy(${folder}/CREDITS.txt ${output_folder}/CREDITS.txt)
 endfunction()
 
 # Makes a target that builds every file declared in this directory.

@@ -1,0 +1,194 @@
+#include "coursepack/Speech.h"
+#include "quiz/consts/ConfigConstants.h"
+#include "quiz/consts/ExerciseType.h"
+#include "quiz_driver/QuizRig.h"
+#include "runtime/base/Json.h"
+#include "runtime/sound/Pcm.h"
+
+#include <QRegularExpression>
+
+#include <numeric>
+
+namespace oru::test {
+namespace {
+
+using quiz::ConfigConstants;
+using Type = quiz::ExerciseType;
+
+constexpr int LEVELS = 6;
+constexpr int PACKS = 3;
+constexpr int EXERCISES = 15;
+constexpr int HIGH_GROUP = 4;
+
+QJsonValue levelsOf(const TestHome& home)
+{
+    return parseJson(home.read(ConfigConstants::COURSE_FILE))["course"]["units"];
+}
+
+QJsonArray exercisesOf(const TestHome& home, int level, int pack)
+{
+    const QString url = levelsOf(home)[level]["packs"][pack]["url"].toString();
+    return parseJson(home.read(ConfigConstants::EXERCISE_DATA_DIR_PATH + '/' + url))["data"].toArray();
+}
+
+/// The chance that a random order of the tiles reads the same as the given one.
+template <class Tiles>
+double chanceOfOrder(const Tiles& tiles)
+{
+    double chance = 1;
+    for (qsizetype i = 0; i < tiles.size(); ++i)
+        chance *= double(tiles.sliced(i).count(tiles[i])) / double(tiles.size() - i);
+    return chance;
+}
+
+/// The chance that a child who knows no English gets at least one answer of an exercise right.
+double chanceByLuck(const QJsonValue& exercise)
+{
+    const QString form = exercise["show_form"].toString();
+    const QJsonArray questions = exercise["data"].toArray();
+    // 9 of the 24 ways to join four pairs have no right line.
+    if (form == Type::APPNAME_MATCHING || form == Type::APPNAME_PIC_MATCHING)
+        return 1 - std::pow(9.0 / 24, double(questions.size()) / 4);
+
+    double allWrong = 1;
+    for (const QJsonValue& question : questions) {
+        const QString answer = question["components"][0]["text"].toString();
+        const QStringList words = answer.split('|');
+        if (form == Type::APPNAME_MULTIPLE_CHOICE)
+            allWrong *= 1 - 1.0 / double(question["components"].toArray().size());
+        else if (form == Type::APPNAME_LETTER_REORDERING)
+            allWrong *= 1 - chanceOfOrder(answer);
+        else // The capital and the full stop give the first and the last word away.
+            allWrong *= 1 - chanceOfOrder(words.sliced(1, words.size() - 2));
+    }
+    return 1 - allWrong;
+}
+
+/// The chance of passing at least so many exercises of the luckiest pack of a level.
+double chanceOfPassing(const TestHome& home, int level, int exercises)
+{
+    double best = 0;
+    for (int pack = 0; pack < PACKS; ++pack) {
+        std::array<double, EXERCISES + 1> exactly{1};
+        for (const QJsonValue& exercise : exercisesOf(home, level, pack)) {
+            const double luck = chanceByLuck(exercise);
+            for (int passed = EXERCISES; passed >= 0; --passed)
+                exactly[passed] = exactly[passed] * (1 - luck) + (passed > 0 ? exactly[passed - 1] * luck : 0);
+        }
+        best = std::max(best, std::accumulate(exactly.begin() + exercises, exactly.end(), 0.0));
+    }
+    return best;
+}
+
+TEST(ShippedCourse, HasTheLevelsThatReportsDescribe)
+{
+    const TestHome home;
+    QStringList levels;
+    for (const QJsonValue& level : levelsOf(home).toArray()) {
+        levels.append(level["ename"].toString() + ' ' + level["cname"].toString());
+        EXPECT_EQ(level["packs"].toArray().size(), PACKS);
+    }
+    EXPECT_EQ(levels.join(", "),
+              "ASDCE1 Level0, B1EDF2 Level1, C2FEG3 Level2, D3GFH4 Level3, E4HGI5 Level4, F5IHJ6 Level5");
+}
+
+TEST(ShippedCourse, PacksOfALevelShareOneRigorousShapeAndNoExercise)
+{
+    const TestHome home;
+    QSet<QString> seen;
+    for (int level = 0; level < LEVELS; ++level) {
+        QSet<QStringList> mixes;
+        for (int pack = 0; pack < PACKS; ++pack) {
+            SCOPED_TRACE(testing::Message() << "level " << level << ", pack " << pack);
+            QStringList modules;
+            QHash<QString, int> forms;
+            int heard = 0;
+            for (const QJsonValue& exercise : exercisesOf(home, level, pack)) {
+                const QString form = exercise["show_form"].toString();
+                const bool isMatching = form == Type::APPNAME_MATCHING || form == Type::APPNAME_PIC_MATCHING;
+                // The same picture or speech has the same file name in every pack's folder.
+                const QString content = writeJson(exercise["data"], [](const QString&, const QJsonValue& value) {
+                    return value.isString() ? value.toString().section('/', -1) : value;
+                });
+                EXPECT_EQ(exercise["data"].toArray().size(), isMatching ? 4 : 1) << content.toStdString();
+                EXPECT_TRUE(level > 0 || !content.contains("\"text\"")) << content.toStdString();
+                EXPECT_FALSE(seen.contains(content)) << content.toStdString();
+                seen.insert(content);
+                modules.append(exercise["params"]["module"].toString());
+                ++forms[form];
+                heard += content.contains("\"sound\"");
+            }
+            mixes.insert(modules);
+            EXPECT_EQ(modules.size(), EXERCISES);
+            EXPECT_GT(heard, 0);
+            EXPECT_TRUE(level < 2 || forms.size() == 5);
+            EXPECT_LE(forms[Type::APPNAME_MATCHING] + forms[Type::APPNAME_PIC_MATCHING], 2);
+            EXPECT_GE(forms[Type::APPNAME_LETTER_REORDERING] + forms[Type::APPNAME_SENTENCE_REORDERING], level ? 4 : 0);
+        }
+        EXPECT_EQ(mixes.size(), 1) << "level " << level;
+    }
+}
+
+// An exercise whose sound does not load can still be tapped through, so playing it would not tell.
+TEST(ShippedCourse, AllSpeechIsThereAndEquallyLoud)
+{
+    const TestHome home;
+    const QRegularExpression sound(R"("sound":"\$EXDATAROOT\$([^"]+))");
+    int sounds = 0;
+    for (int pack = 0; pack < LEVELS * PACKS; ++pack) {
+        for (const auto& match : sound.globalMatch(writeJson(exercisesOf(home, pack / PACKS, pack % PACKS)))) {
+            const QString file = ConfigConstants::EXERCISE_DATA_DIR_PATH + '/' + match.captured(1);
+            EXPECT_NEAR(coursepack::loudnessOf(Pcm::decode(home.read(file)).samples), -19, 2) << file.toStdString();
+            ++sounds;
+        }
+    }
+    EXPECT_GT(sounds, LEVELS * PACKS);
+}
+
+TEST(ShippedCourse, AGuesserAlmostNeverLandsAboveTheLowestLevel)
+{
+    // To end at the lowest level is to pass fewer than 9 at each level above it, and fewer than 13 there.
+    const TestHome home;
+    double lowest = 1 - chanceOfPassing(home, 0, 13);
+    for (int level = 1; level <= HIGH_GROUP; ++level)
+        lowest *= 1 - chanceOfPassing(home, level, 9);
+    RecordProperty("percent", std::to_string(100 * (1 - lowest)));
+    EXPECT_LT(1 - lowest, 0.01);
+}
+
+TEST(ShippedCourse, AChildWhoKnowsNothingIsPlacedAtTheLowestLevel)
+{
+    QuizRig rig;
+    rig.start(HIGH_GROUP);
+    for (int level = HIGH_GROUP; level >= 0; --level)
+        rig.student.playPack(0);
+
+    EXPECT_THAT(rig.results, Each(testing::Field(&exercise::ExerciseResult::correct, 0)));
+    ASSERT_EQ(rig.reports.size(), 1u);
+    EXPECT_EQ(rig.reports[0].resultLevelName, "Level0");
+}
+
+class ShippedPack : public testing::TestWithParam<int> {};
+
+TEST_P(ShippedPack, AChildWhoKnowsEverythingScoresFullMarks)
+{
+    QuizRig rig;
+    const QJsonArray pack = exercisesOf(rig.home, GetParam() / PACKS, GetParam() % PACKS);
+    rig.course.writePack(pack);
+    rig.start();
+    for (const QJsonValue& exercise : pack) {
+        const int code = exercise["code"].toInt();
+        rig.student.waitForExercise();
+        rig.wait();
+        rig.screenshot(QString("course-%1").arg(code, 4, 10, QChar('0')));
+        rig.student.answer(true);
+        EXPECT_EQ(rig.results.back().correct, exercise["data"].toArray().size()) << "exercise " << code;
+    }
+
+    EXPECT_EQ(rig.reports.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, ShippedPack, testing::Range(0, LEVELS* PACKS));
+
+}
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+namespace oru::coursepack {
+
+/// These throw an Error that names the file. A file is written whole or not at all.
+QByteArray readFile(const QString& path);
+void writeFile(const QString& path, const QByteArray& bytes);
+
+/// A line of a source file, with its number from 1.
+struct Line {
+    QString text;
+    int number = 0;
+};
+
+/// The trimmed lines of a source file, without the empty ones and the comments.
+std::vector<Line> readLines(const QString& path);
+
+}
