@@ -3,6 +3,7 @@
 #include "core/notifications/BackgroundNfts.h"
 #include "core/notifications/InternalNfts.h"
 #include "core/notifications/LaunchNfts.h"
+#include "core/notifications/LoadingNfts.h"
 #include "core/proxy/MobileNativeFuncProxy.h"
 
 namespace oru::test {
@@ -55,11 +56,32 @@ TEST(AppMediator, FollowsTheLifeCycleOfATablet)
     app.wait(60s);
     EXPECT_EQ(app.server.requestsTo("/").size(), probes);
     EXPECT_FALSE(app.host.keepsAwake);
+    EXPECT_EQ(Clock::instance().frameRate(), 1);
     EXPECT_THROW(app.store().numberOfUsers(), DatabaseError);
 
     app.host.dispatchEvent(Event(Host::ACTIVATE));
     EXPECT_EQ(app.store().numberOfUsers(), 1);
     EXPECT_EQ(Clock::instance().frameRate(), 60);
+}
+
+TEST(AppMediator, ADesktopLeavesTheBackKeyAndActivationAloneButLetsGoOnExit)
+{
+    AppDriver app;
+    app.seed();
+    app.start();
+    Clock::instance().setFrameRate(1);
+    app.host.dispatchEvent(Event(Host::ACTIVATE));
+    EXPECT_EQ(Clock::instance().frameRate(), 1);
+    EXPECT_FALSE(app.host.keepsAwake);
+
+    Clock::instance().setFrameRate(60);
+    app.facade().send(LoadingNfts::TYPE_LOCK_SCREEN);
+    app.host.pressBackKey(); // the platform's own action: the application exits
+    EXPECT_TRUE(app.host.toasts.isEmpty());
+    EXPECT_TRUE(app.host.hasQuit);
+    EXPECT_FALSE(app.isShown("loadingMC"));
+    EXPECT_EQ(Clock::instance().frameRate(), 1);
+    EXPECT_THROW(app.store().numberOfUsers(), DatabaseError);
 }
 
 TEST(AppMediator, AnIPadRunsAnalyticsAndIsNotAskedForItsPosition)
