@@ -98,7 +98,9 @@ TEST_P(ShellLook, EveryPageAndBoxHoldsTheLongestTexts)
     app.facade().send(NavibarNfts::SHOW_NAVI, {});
     app.facade().send(NavibarNfts::UPDATE_TITLE, QString(name + "的测试报告"));
     look("bars");
-    app.facade().send(AlertNfts::SHOW_ALERT, {.title = "版本更新检测", .content = "未检测到正确的网络连接！"});
+    app.facade().send(
+        AlertNfts::SHOW_ALERT,
+        {.title = "发送失败", .content = "请检查网络并重新发送， 或网络正常后历史测试报告中完成发送操作。"});
     look("message");
     app.facade().send(AlertNfts::SHOW_ALERT,
                       {.type = AlertNfts::TYPE_OK_CANCEL, .title = "退出", .content = "确认退出程序吗？"});
