@@ -129,7 +129,7 @@ TEST_F(Shell, TheScrollThumbShowsWhileAListMovesAndStaysAtTheTopWhenAllFits)
             app.waitFrames();
         }
         if (rows == 3)
-            EXPECT_TRUE(!app.isShown("block") || app.find("block")->y() == app.find("bar")->y());
+            EXPECT_TRUE(app.isShown("block") && app.find("block")->y() == app.find("bar")->y());
         else
             EXPECT_NEAR(app.find("block")->stageBounds().bottom(), app.find("bar")->stageBounds().bottom(), 0.01);
         app.release({640, 220});
