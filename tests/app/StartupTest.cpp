@@ -85,17 +85,21 @@ TEST(Startup, BuiltInPicturesNeedNoFile)
 TEST(Startup, HoldsTheSplashForWhatRemainsOfTheLoadingTime)
 {
     struct Case {
+        Device device;
         QJsonValue loadingTime;
         Millis skinLoad;
         bool isServerSilent;
         Millis setupAt;
     };
     const Case cases[] = {
-        {"1", 300ms, false, 1300ms},  {"1", 1700ms, false, 1700ms}, {"3", 2400ms, false, 3400ms},
-        {"2.5", 10ms, false, 2010ms}, {"abc", 10ms, false, 10ms},   {"1", 300ms, true, 5300ms},
+        {DESKTOP, "1", 300ms, false, 1300ms},  {DESKTOP, "1", 1700ms, false, 1700ms},
+        {DESKTOP, "3", 2400ms, false, 3400ms}, {DESKTOP, "2.5", 10ms, false, 2010ms},
+        {DESKTOP, "abc", 10ms, false, 10ms},   {DESKTOP, "1", 300ms, true, 5300ms},
+        {TABLET, "1", 300ms, false, 1300ms},   {TABLET, "3", 2400ms, false, 3400ms},
+        {TABLET, "1", 300ms, true, 5300ms},
     };
     for (const Case& test : cases) {
-        AppDriver app;
+        AppDriver app(test.device);
         app.configure("loadingTime", test.loadingTime);
         app.server.answer(app.VERSION_PATH,
                           {R"({"latestVersion": "9.0.0"})", 200,
@@ -105,9 +109,9 @@ TEST(Startup, HoldsTheSplashForWhatRemainsOfTheLoadingTime)
         const auto& setups = app.hear(N::APP_SETUP);
         app.launch();
         app.wait(test.setupAt - 1ms);
-        EXPECT_EQ(setups.count(), 0) << test.setupAt.count();
+        EXPECT_EQ(setups.count(), 0) << test.device.label() << ' ' << test.setupAt.count();
         app.wait(1ms);
-        EXPECT_EQ(setups.count(), 1) << test.setupAt.count();
+        EXPECT_EQ(setups.count(), 1) << test.device.label() << ' ' << test.setupAt.count();
         EXPECT_EQ(app.store().appConfig()->hasNewVersion(), !test.isServerSilent);
     }
 }
