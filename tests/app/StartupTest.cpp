@@ -53,6 +53,17 @@ private:
     }
 };
 
+/// Notes whether the settings row was offered when the set-up began.
+class SettingsAtSetup final : public Mediator {
+public:
+    SettingsAtSetup() : Mediator("settings at setup")
+    {
+        listen(N::APP_SETUP, {this, [this] { hadSettings = AppConfigUtil::appConfig() != nullptr; }});
+    }
+
+    bool hadSettings = true;
+};
+
 TEST(Startup, GoesThroughItsStepsOnEachDevice)
 {
     for (const Device device : {DESKTOP, TABLET, IPAD}) {
@@ -114,6 +125,23 @@ TEST(Startup, HoldsTheSplashForWhatRemainsOfTheLoadingTime)
         EXPECT_EQ(setups.count(), 1) << test.device.label() << ' ' << test.setupAt.count();
         EXPECT_EQ(app.store().appConfig()->hasNewVersion(), !test.isServerSilent);
     }
+}
+
+TEST(Startup, SetsUpBeforeTheSettingsRowExistsWhenNothingIsToBeWaitedFor)
+{
+    AppDriver app(TABLET);
+    app.configure("loadingTime", "0");
+    app.server.setUp(false);
+    const auto log = std::make_shared<StepLog>();
+    app.facade().registerMediator(log);
+    const auto watcher = std::make_shared<SettingsAtSetup>();
+    app.facade().registerMediator(watcher);
+    app.launch();
+    app.wait();
+    EXPECT_FALSE(watcher->hadSettings);
+    EXPECT_EQ(log->steps, (QStringList{"splash", "shell", "check", "setup", "first use"}));
+    EXPECT_TRUE(app.isShown("toolbar"));
+    EXPECT_NE(AppConfigUtil::appConfig(), nullptr);
 }
 
 TEST(Startup, AsksForTheFirstUseSetupUntilThereIsASchoolAndATeacher)
