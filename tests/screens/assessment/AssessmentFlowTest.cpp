@@ -105,6 +105,19 @@ TEST_F(AssessmentFlow, TheToolbarShowsOnlyOnTheStartPage)
     EXPECT_TRUE(app.isShown("toolbar"));
 }
 
+TEST_F(AssessmentFlow, TheResultTakesTheDisplayModeThatIsSetWhenTheTestEnds)
+{
+    app.seed();
+    app.start();
+    app.openSettings("result_mode_item");
+    app.tap("mode_code");
+    app.go("back_btn");
+    app.go("finish_btn");
+    playOneExercise();
+    EXPECT_EQ(flow().currentResult()->resultDisplayMode, AppConfigVo::RESULT_DISPLAY_MODE_CODE);
+    EXPECT_EQ(app.textOf("reportView/levelResult"), "级别 L0");
+}
+
 struct Description {
     QString code;
     QString age;

@@ -81,6 +81,8 @@ TEST_F(StudentRegistration, TheFormRegistersTheChildAtTheAgeOfTheTest)
     EXPECT_EQ(students[0]->parentName, "李大明");
     ASSERT_TRUE(students[0]->user);
     EXPECT_EQ(students[0]->user->id, other->id);
+    EXPECT_EQ(app.sql("SELECT student_c_name, user_id_fk, user_vo_id FROM test_results").rows,
+              (std::vector<QVariantList>{{"欧阳娜娜娜", other->id, other->id}}));
 }
 
 TEST_F(StudentRegistration, ThePickListsStartAtTheShownRow)
