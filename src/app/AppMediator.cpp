@@ -21,6 +21,7 @@
 #include "runtime/sound/SoundChannel.h"
 #include "runtime/text/TextField.h"
 #include "screens/assessment/AssessmentContainerMediator.h"
+#include "screens/reports/ReportContainerMediator.h"
 #include "shell/AlertMediator.h"
 #include "shell/BackgroundMediator.h"
 #include "shell/LoadingMediator.h"
@@ -138,8 +139,11 @@ void AppMediator::mediatorSetup()
 
 void AppMediator::initReportContainerPage()
 {
+    if (facade().hasMediator(ReportContainerNfts::MEDIATOR_NAME))
+        return;
     _reportContainer = std::make_shared<Container>();
     _mainBody->addChildAt(_reportContainer, 0);
+    facade().registerMediator(std::make_shared<screens::ReportContainerMediator>(_reportContainer));
     _reportContainer->setVisible(false);
 }
 

@@ -24,8 +24,12 @@ public:
     bool canSend(const QString& studentName) const;
     /// Taps the row of the student and types the code.
     void openReport(const QString& studentName, const QString& code = CODE);
-    /// Searches for the text, as a teacher types it into the search field.
-    void search(const QString& text) { fill("searchField", text); }
+    /// Searches for the text, as a teacher types it into the search field, and waits for the answer.
+    void search(const QString& text)
+    {
+        fill("searchField", text);
+        settleList();
+    }
 
     /// Shows a result on the main body as the assessment tab does right after a test, without the toolbar.
     void showFreshReport(const core::TestResultPtr& result);

@@ -110,7 +110,7 @@ TEST_F(AssessmentFlow, TheResultTakesTheDisplayModeThatIsSetWhenTheTestEnds)
     app.seed();
     app.start();
     app.openSettings("result_mode_item");
-    app.tap("mode_code");
+    app.go("mode_code");
     app.go("back_btn");
     app.go("finish_btn");
     playOneExercise();
