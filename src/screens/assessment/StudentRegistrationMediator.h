@@ -19,9 +19,6 @@ public:
     /// Fills the form from the student, or empties it; the result is not shown.
     void refreshView(const core::StudentPtr& student, const core::TestResultPtr& result);
 
-    /// Forgets the teacher chosen in earlier forms.
-    static void forgetTeacherChoice() { _teacherChoice.reset(); }
-
 private:
     /// A row of the teacher pick list.
     struct TeacherChoice {
