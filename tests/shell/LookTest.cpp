@@ -10,17 +10,7 @@ namespace {
 using namespace core;
 
 struct ShellLook : testing::TestWithParam<Device> {
-    /// Saves the screen, on which every text must fit its field.
-    void look(const QString& name)
-    {
-        app.screenshot("shell-" + name + '-' + app.device.label());
-        for (const QString& text : app.shownTexts()) {
-            const auto field = std::static_pointer_cast<TextField>(app.findText(text));
-            const std::string where = QString(name + ": " + text).toStdString();
-            EXPECT_LE(field->textWidth() + 2 * TextField::GUTTER, field->localBounds().width() + 0.01) << where;
-            EXPECT_EQ(field->numVisibleLines(), field->numLines()) << where;
-        }
-    }
+    void look(const QString& name) { app.look("shell-" + name); }
 
     ShellDriver app{GetParam()};
 };

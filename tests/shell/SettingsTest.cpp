@@ -139,6 +139,8 @@ TEST_F(Settings, TheDisplayModeIsStoredAtOnceAndTheMarkFollowsTheStore)
     EXPECT_EQ(updates.count(), 1);
     EXPECT_EQ(app.store().appConfig()->resultDisplayMode, AppConfigVo::RESULT_DISPLAY_MODE_CODE);
 
+    // The report list reloads for the new mode, under the loading lock.
+    app.wait(800ms);
     app.refuseWrites("AppConfig");
     app.tap("mode_standard");
     EXPECT_EQ(app.confirmAlert(), "保存失败，请重试");
