@@ -5,6 +5,8 @@
 #include "util/EventUtil.h"
 #include "util/IDestroyable.h"
 
+#include <ranges>
+
 namespace oru::inline util {
 namespace {
 
@@ -22,6 +24,8 @@ std::vector<std::shared_ptr<Timer>>& laterTasks()
 
 }
 
+// The copy of the pointer keeps the node alive while it leaves its parent.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void CommonUtil::unLoad(std::shared_ptr<Node> target, bool removeSelf)
 {
     if (!target)
@@ -36,9 +40,9 @@ void CommonUtil::unLoad(std::shared_ptr<Node> target, bool removeSelf)
         bitmap->setArtwork(nullptr);
     if (auto* container = dynamic_cast<Container*>(target.get())) {
         const auto children = container->children();
-        for (auto child = children.rbegin(); child != children.rend(); ++child) {
-            container->removeChild(**child);
-            unLoad(*child, false);
+        for (const auto& child : std::views::reverse(children)) {
+            container->removeChild(*child);
+            unLoad(child, false);
         }
     }
     if (removeSelf)

@@ -111,7 +111,7 @@ void AppDriver::refuseWrites(const QString& table)
 
 SchoolPtr AppDriver::addSchool()
 {
-    const auto school = std::make_shared<SchoolVo>();
+    auto school = std::make_shared<SchoolVo>();
     school->name = "阳光少儿英语学校";
     school->address = "上海市徐汇区幸福路88号";
     school->phone = "021-55550123";
@@ -121,7 +121,7 @@ SchoolPtr AppDriver::addSchool()
 
 UserPtr AppDriver::addTeacher(const QString& name, const QString& code)
 {
-    const auto teacher = std::make_shared<UserVo>();
+    auto teacher = std::make_shared<UserVo>();
     teacher->name = name;
     teacher->email = QString("teacher%1@example.com").arg(++_teachers);
     teacher->cellPhone = "13800138000";
@@ -142,7 +142,7 @@ TestResultPtr AppDriver::addReport(const QString& studentName, const UserPtr& te
     student->email = "parent@example.com";
     student->user = teacher;
 
-    const auto report = std::make_shared<TestResultVo>();
+    auto report = std::make_shared<TestResultVo>();
     report->resultDesc = "Good! Your vocabulary and grammar level is as expected for your age.";
     report->levelResult = 2;
     report->resultLevelName = "Level2";

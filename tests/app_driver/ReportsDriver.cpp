@@ -70,7 +70,7 @@ void ReportsDriver::showReport(const TestResultPtr& result, bool reportListMode)
 
 TestResultPtr ReportsDriver::freshResult()
 {
-    const auto result = std::make_shared<TestResultVo>();
+    auto result = std::make_shared<TestResultVo>();
     result->startLevel = 4;
     result->levelResult = 3;
     result->resultLevelCode = "D3GFH4";

@@ -82,7 +82,8 @@ TEST_F(CourseBuilder, RefusesAMistakeAndNamesItsPlace)
         {"SR_TEXT\n q = Hello", "two words"},
     };
     for (const auto& [exercise, complaint] : cases) {
-        EXPECT_THAT([&] { build("1 LR_I_VS\n = dog\n\n2 " + exercise); },
+        const QByteArray pack = "1 LR_I_VS\n = dog\n\n2 " + exercise;
+        EXPECT_THAT([&] { build(pack); },
                     testing::ThrowsMessage<Error>(AllOf(HasSubstr("one.pack:4: exercise 2: "), HasSubstr(complaint))));
     }
     EXPECT_FALSE(QFile::exists(data() + "one/pack.json"));
@@ -99,9 +100,10 @@ TEST_F(CourseBuilder, RefusesAListThatWouldMixUpResults)
         {"A Low = one | three", "three.pack"},
         {"A = one", "course.txt:1: a level is written as"},
     };
-    for (const auto& [list, complaint] : cases)
-        EXPECT_THAT([&] { indexCourse(write("course.txt", list)); },
-                    testing::ThrowsMessage<Error>(HasSubstr(complaint)));
+    for (const auto& [list, complaint] : cases) {
+        const QString file = write("course.txt", list);
+        EXPECT_THAT([&] { indexCourse(file); }, testing::ThrowsMessage<Error>(HasSubstr(complaint)));
+    }
 }
 
 TEST_F(CourseBuilder, SpeaksOnlyWhatChangedAndRemovesWhatIsNoLongerUsed)

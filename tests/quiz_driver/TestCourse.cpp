@@ -22,7 +22,7 @@ void TestCourse::write(const std::vector<Level>& levels, const QStringList& code
         QJsonArray entries;
         for (const QJsonArray& pack : packs) {
             QJsonArray exercises;
-            for (const QJsonValue& value : pack) {
+            for (const QJsonValue value : pack) {
                 QJsonObject numbered = value.toObject();
                 numbered["code"] = ++code;
                 exercises.append(numbered);
@@ -80,7 +80,7 @@ QJsonObject TestCourse::exercise(const QString& showForm, const QString& module,
                                  QJsonObject params)
 {
     QJsonArray numbered;
-    for (const QJsonValue& value : questions) {
+    for (const QJsonValue value : questions) {
         QJsonObject item = value.toObject();
         item["id"] = numbered.size() + 1;
         numbered.append(item);

@@ -28,7 +28,7 @@ Parts takePartsToTap(const Task& task, QList<Parts>& answers, const Parts& dealt
 void answerSentenceReordering(const Task& task)
 {
     QList<QStringList> answers;
-    for (const QJsonValue& item : task.data.data)
+    for (const QJsonValue item : task.data.data)
         answers.append(SentenceReorderingExercise(item).answerParts());
     while (!answers.isEmpty()) {
         task.app.wait(); // for the pictures and sounds
@@ -40,7 +40,7 @@ void answerSentenceReordering(const Task& task)
 void answerLetterRearranging(const Task& task)
 {
     QStringList answers;
-    for (const QJsonValue& item : task.data.data)
+    for (const QJsonValue item : task.data.data)
         answers.append(SentenceReorderingExercise(item).answerParts().first());
     while (!answers.isEmpty()) {
         tapLetters(task.app, takePartsToTap(task, answers, letters(task.app, "srcLetterPanel")));

@@ -19,6 +19,7 @@ using namespace touch;
 DataProvider rows(int count)
 {
     std::vector<ListItem> items;
+    items.reserve(count);
     for (int i = 0; i < count; ++i)
         items.push_back({.label = QString("第 %1 行").arg(i), .data = i});
     return dataProviderOf(items);

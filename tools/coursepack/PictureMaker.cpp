@@ -51,7 +51,7 @@ PictureMaker::PictureMaker(QString ownFolder, QString libraryFolder)
 
 QByteArray PictureMaker::draw(const QString& description) const
 {
-    const QByteArray svg = FRAME.arg(arranged(description.split(' '))).toUtf8();
+    QByteArray svg = FRAME.arg(arranged(description.split(' '))).toUtf8();
     // Whatever would fail in front of a child fails here instead.
     Artwork::decode(svg);
     return svg;
@@ -88,7 +88,7 @@ QString PictureMaker::placed(const QString& name, const QRectF& place) const
 
 QString PictureMaker::fileOf(const QString& name) const
 {
-    if (const QString own = _ownFolder + '/' + name + ".svg"; QFile::exists(own))
+    if (QString own = _ownFolder + '/' + name + ".svg"; QFile::exists(own))
         return own;
     if (!_library.contains(name))
         throw Error("there is no picture \"" + name + '"');

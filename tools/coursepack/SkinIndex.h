@@ -9,7 +9,7 @@ enum class Kind { Choice, WordMatching, PictureMatching, Sentence, Letters };
 
 /// The type of exercise that a module belongs to.
 struct Module {
-    Kind kind;
+    Kind kind = Kind::Choice;
     QString showForm;
 };
 

@@ -31,7 +31,7 @@ void copyFirstTimeFile(const QString& sourcePath, const QString& targetPath)
 ValidationErrors writeIfValid(const std::function<ValidationErrors()>& validate, const std::function<void()>& write)
 {
     try {
-        const ValidationErrors errors = validate();
+        ValidationErrors errors = validate();
         if (errors.empty())
             write();
         return errors;
@@ -56,7 +56,7 @@ std::shared_ptr<R> firstRow(EntityMapper& mapper)
 template <class R>
 std::shared_ptr<R> storedRow(EntityMapper& mapper, int id)
 {
-    const auto row = mapper.load<R>(id);
+    auto row = mapper.load<R>(id);
     if (!row)
         throw DatabaseError(QString("%1 %2 is not stored").arg(R::kind().className).arg(id));
     return row;
@@ -147,7 +147,7 @@ ValidationErrors LocalDbProxy::updateSchool(const SchoolPtr& school)
         return current && current->id != school->id ? ValidationErrors{{"school", "不能创建多个学校"}}
                                                     : school->validate();
     };
-    const auto errors = writeIfValid(validate, [&] { mapper().save(*school); });
+    auto errors = writeIfValid(validate, [&] { mapper().save(*school); });
     // A form edits the cached record itself, and what was refused must not go out with the next report.
     _currentSchool = errors.empty() ? school : nullptr;
     return errors;
@@ -195,7 +195,7 @@ ValidationErrors LocalDbProxy::updateUserInfoExceptPassword(const UserPtr& user)
         stored->cellPhone = user->cellPhone;
         return validateUser(*stored, false, false);
     };
-    const auto errors = writeIfValid(validate, [&] { mapper().save(*stored); });
+    auto errors = writeIfValid(validate, [&] { mapper().save(*stored); });
     if (errors.empty())
         send(USER_UPDATED, user);
     return errors;
@@ -203,7 +203,7 @@ ValidationErrors LocalDbProxy::updateUserInfoExceptPassword(const UserPtr& user)
 
 ValidationErrors LocalDbProxy::deleteUser(const UserVo& user, const UserVo& heir)
 {
-    const auto errors = tryToWrite([&] {
+    auto errors = tryToWrite([&] {
         mapper().transaction([&] {
             changeReportOwner(user.id, heir.id);
             mapper().markForDeletion(user);
@@ -228,7 +228,7 @@ void LocalDbProxy::changeReportOwner(int fromId, int toId)
 
 StudentPtr LocalDbProxy::findStudent(int id)
 {
-    const auto student = mapper().load<StudentVo>(id);
+    auto student = mapper().load<StudentVo>(id);
     if (student)
         student->isGenderSet = true;
     return student;

@@ -12,7 +12,8 @@ class QTimer;
 namespace oru::inline runtime {
 
 /// The one source of time for frames, timers, tweens, sound ends and the date.
-class Clock final : public Object {
+// It is never destroyed, so that timers in static objects may still reach it; the private destructor says so.
+class Clock final : public Object { // NOLINT(cppcoreguidelines-virtual-class-destructor)
 public:
     static Clock& instance();
 

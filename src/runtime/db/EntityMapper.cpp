@@ -43,7 +43,7 @@ QString selectFrom(const RecordKind& kind)
 
 QString columnOf(const RecordKind& kind, const QString& field)
 {
-    const QString name = RecordKind::snakeCase(field);
+    QString name = RecordKind::snakeCase(field);
     const bool isCommon = name == "id" || name == CREATED_AT || name == UPDATED_AT || name == MARKED_FOR_DELETION;
     if (!isCommon && std::ranges::count(kind.columns, name, &Column::name) == 0)
         throw DatabaseError(kind.className + " has no field " + field);

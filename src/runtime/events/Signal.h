@@ -62,8 +62,8 @@ public:
 private:
     struct Entry {
         Slot slot;
-        int priority;
-        bool once;
+        int priority = 0;
+        bool once = false;
     };
 
     static auto find(std::vector<Entry>& entries, const Slot& slot)

@@ -47,7 +47,8 @@ void Facade::registerMediator(const std::shared_ptr<Mediator>& mediator)
 {
     if (hasMediator(mediator->name()))
         return;
-    const auto alive = mediator;
+    // onRegister may drop the pointer that the caller lent us.
+    const auto alive = mediator; // NOLINT(performance-unnecessary-copy-initialization)
     _mediators.insert(alive->name(), alive);
     alive->_facade = this;
     for (const auto& [name, receiver] : alive->_interests)

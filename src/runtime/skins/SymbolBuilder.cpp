@@ -123,7 +123,7 @@ std::shared_ptr<const Artwork> SymbolBuilder::artworkOf(const SkinElement& eleme
         for (const char* name : {"width", "height", "fill", "fillTo", "stroke", "strokeWidth", "radius"})
             key += element.text(name).toUtf8() + ';';
     }
-    if (const auto known = _artworks.value(key))
+    if (auto known = _artworks.value(key))
         return known;
     return _artworks[key] = element.tag == "art" ? Artwork::decode(element.data)
                                                  : Artwork::box({element.number("width"), element.number("height")},

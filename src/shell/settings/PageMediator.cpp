@@ -19,7 +19,7 @@ void PageMediator::onRemove()
 
 PageMediator::Input PageMediator::addInput(Container& parent, const QString& name, const InputSpec& spec)
 {
-    const Input input = _inputs.emplace_back(ViewUtils::getNativeTextById(parent, name));
+    Input input = _inputs.emplace_back(ViewUtils::getNativeTextById(parent, name));
     input->setMaxChars(spec.maxChars);
     if (!spec.prompt.isEmpty())
         input->setPrompt(spec.prompt);
@@ -29,7 +29,7 @@ PageMediator::Input PageMediator::addInput(Container& parent, const QString& nam
 
 PageMediator::Input PageMediator::addCodeInput(const QString& name, const QString& prompt)
 {
-    const Input input = addInput(name, {core::FieldConstants::PASSWORD_MAX_LEN, prompt});
+    Input input = addInput(name, {core::FieldConstants::PASSWORD_MAX_LEN, prompt});
     input->setDisplayAsPassword(true);
     return input;
 }

@@ -17,29 +17,33 @@ ViewNavigatorBase::ViewNavigatorBase(ViewNavigator& navigator)
 
 View ViewNavigatorBase::pushView(ViewSource view, ViewProps props, std::any context, Transition transition)
 {
-    return push(PUSH, std::make_shared<ViewReference>(_navigator, view, props, context), transition);
+    return push(PUSH,
+                std::make_shared<ViewReference>(_navigator, std::move(view), std::move(props), std::move(context)),
+                std::move(transition));
 }
 
 View ViewNavigatorBase::popView(Transition transition)
 {
-    return _stack.empty() ? nullptr : popTo(POP, length() - 1, transition);
+    return _stack.empty() ? nullptr : popTo(POP, length() - 1, std::move(transition));
 }
 
 View ViewNavigatorBase::popToFirstView(Transition transition)
 {
-    return length() < 2 ? nullptr : popTo(POP_TO_FIRST, 1, transition);
+    return length() < 2 ? nullptr : popTo(POP_TO_FIRST, 1, std::move(transition));
 }
 
 View ViewNavigatorBase::popAll(Transition transition)
 {
-    return _stack.empty() ? nullptr : popTo(POP_ALL, 0, transition);
+    return _stack.empty() ? nullptr : popTo(POP_ALL, 0, std::move(transition));
 }
 
 View ViewNavigatorBase::replaceView(ViewSource view, ViewProps props, std::any context, Transition transition)
 {
     if (_stack.empty())
         return nullptr;
-    return push(REPLACE, std::make_shared<ViewReference>(_navigator, view, props, context), transition);
+    return push(REPLACE,
+                std::make_shared<ViewReference>(_navigator, std::move(view), std::move(props), std::move(context)),
+                std::move(transition));
 }
 
 void ViewNavigatorBase::setTransitionDuration(Millis duration)
@@ -48,28 +52,28 @@ void ViewNavigatorBase::setTransitionDuration(Millis duration)
     _defaultTransition->setTransitionDuration(duration);
 }
 
-View ViewNavigatorBase::push(ViewNavigatorAction action, const Entry& entry, const Transition& transition)
+View ViewNavigatorBase::push(ViewNavigatorAction action, const Entry& entry, Transition transition)
 {
     const auto alive = _navigator.keepAlive();
-    const View view = entry->instance();
+    View view = entry->instance();
     if (!mayChange(action, view))
         return nullptr;
     const Entry hidden = _stack.empty() ? nullptr : _stack.back();
     if (hidden && action == REPLACE)
         _stack.pop_back();
     _stack.push_back(entry);
-    play(transition, hidden, view, PUSH);
+    play(std::move(transition), hidden, view, PUSH);
     return view;
 }
 
-View ViewNavigatorBase::popTo(ViewNavigatorAction action, int newLength, const Transition& transition)
+View ViewNavigatorBase::popTo(ViewNavigatorAction action, int newLength, Transition transition)
 {
     const auto alive = _navigator.keepAlive();
     // A listener may itself have popped that far.
     if (!mayChange(action, newLength > 0 ? _stack[newLength - 1]->instance() : nullptr) || length() <= newLength)
         return nullptr;
     const Entry popped = _stack.back();
-    const View view = popped->instance();
+    View view = popped->instance();
     _stack.resize(newLength);
 
     const auto* leaving = dynamic_cast<IView*>(view.get());
@@ -77,7 +81,7 @@ View ViewNavigatorBase::popTo(ViewNavigatorAction action, int newLength, const T
     _poppedViewReturnedObject = leaving ? leaving->viewReturnObject() : std::any();
     if (auto* uncovered = dynamic_cast<IView*>(currentView().get()))
         uncovered->resize();
-    play(transition, popped, currentView(), POP);
+    play(std::move(transition), popped, currentView(), POP);
     return view;
 }
 

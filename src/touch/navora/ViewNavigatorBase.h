@@ -47,8 +47,8 @@ protected:
 private:
     using Entry = std::shared_ptr<ViewReference>;
 
-    View push(ViewNavigatorAction action, const Entry& entry, const Transition& transition);
-    View popTo(ViewNavigatorAction action, int newLength, const Transition& transition);
+    View push(ViewNavigatorAction action, const Entry& entry, Transition transition);
+    View popTo(ViewNavigatorAction action, int newLength, Transition transition);
     bool mayChange(ViewNavigatorAction action, const View& newView);
     void play(Transition transition, const Entry& hidden, const View& shown, ViewNavigatorAction action);
 

@@ -30,7 +30,7 @@ template <class T>
 const QString& qualifiedName()
 {
     static const QString name = [] {
-        const QString typeName = typeid(T).name();
+        QString typeName = typeid(T).name();
         ClassSpace::instance().define(typeName, []() -> std::shared_ptr<Object> {
             if constexpr (std::is_base_of_v<SwivoComponent, T>)
                 return make<T>();

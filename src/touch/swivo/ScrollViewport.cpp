@@ -16,7 +16,7 @@ void ScrollViewport::scrollToPosition(QPointF position)
     if (const auto context = _context; context && context->isActive())
         context->setPosition(position);
     else
-        _pendingContextActivationCommands.push_back({this, [this, position] { scrollToPosition(position); }});
+        _pendingContextActivationCommands.emplace_back(this, [this, position] { scrollToPosition(position); });
 }
 
 void ScrollViewport::reset()
