@@ -2,7 +2,7 @@
 SOURCES = $(shell find $(wildcard src tests tools bench) -name '*.h' -o -name '*.cpp')
 JOBS ?= $(shell nproc)
 
-.PHONY: all run test bench format check-format packages clean
+.PHONY: all run test bench format check-format tidy packages clean
 
 all: packages
 	@echo "== Building the application into build/release/app"
@@ -32,6 +32,12 @@ format: packages
 check-format: packages
 	@echo "== Checking the formatting"
 	@clang-format --dry-run --Werror $(SOURCES)
+
+# Reads the compile commands of the test build, so it configures that build first.
+tidy: packages
+	@echo "== Checking the sources with clang-tidy"
+	@cmake --preset test --log-level=WARNING
+	@tools/tidy.sh
 
 packages:
 	@tools/install-packages.sh

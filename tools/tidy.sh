@@ -16,5 +16,6 @@ sed -e "s#$root/$build/\(\S*\)/cmake_pch\.hxx#$root/$out/\1/cmake_pch.hxx#g" \
     -e 's# -Wshadow=local##g; s# -Winvalid-pch##g' \
     $build/compile_commands.json >$out/compile_commands.json
 
-# Arguments narrow the run to the files that match them.
-run-clang-tidy -quiet -j "${JOBS:-6}" -p $out "${@:-$root/(src|tests|tools|bench)/}"
+# Arguments narrow the run to the files that match them. Only the findings are shown.
+run-clang-tidy -quiet -j "${JOBS:-6}" -p $out "${@:-$root/(src|tests|tools|bench)/}" 2>&1 |
+    { grep -vE '^(clang-tidy-14 |[0-9]+ warnings? generated\.$)' || true; }

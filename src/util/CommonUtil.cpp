@@ -5,8 +5,6 @@
 #include "util/EventUtil.h"
 #include "util/IDestroyable.h"
 
-#include <ranges>
-
 namespace oru::inline util {
 namespace {
 
@@ -40,9 +38,9 @@ void CommonUtil::unLoad(std::shared_ptr<Node> target, bool removeSelf)
         bitmap->setArtwork(nullptr);
     if (auto* container = dynamic_cast<Container*>(target.get())) {
         const auto children = container->children();
-        for (const auto& child : std::views::reverse(children)) {
-            container->removeChild(*child);
-            unLoad(child, false);
+        for (auto child = children.rbegin(); child != children.rend(); ++child) {
+            container->removeChild(**child);
+            unLoad(*child, false);
         }
     }
     if (removeSelf)

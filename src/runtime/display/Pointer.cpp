@@ -6,8 +6,6 @@
 
 #include <QLineF>
 
-#include <ranges>
-
 namespace oru::inline runtime {
 namespace {
 
@@ -131,9 +129,9 @@ void Pointer::hover(const std::shared_ptr<Node>& target)
         if (!entered.contains(node))
             send(MouseEvent::ROLL_OUT, *node);
     }
-    for (const auto& node : std::views::reverse(entered)) {
-        if (!left.contains(node))
-            send(MouseEvent::ROLL_OVER, *node);
+    for (auto node = entered.rbegin(); node != entered.rend(); ++node) {
+        if (!left.contains(*node))
+            send(MouseEvent::ROLL_OVER, **node);
     }
     if (target)
         send(MouseEvent::MOUSE_OVER, *target);
