@@ -77,7 +77,7 @@ void ShellDriver::openSettings(const QString& entry)
 
 QString ShellDriver::confirmAlert()
 {
-    const QString text = alertText();
+    QString text = alertText();
     go("appmediatoralert/ok_btn");
     return text;
 }

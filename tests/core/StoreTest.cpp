@@ -25,7 +25,7 @@ QString ask(AppDriver& app, Notice<Request> notice, Request request)
 template <class R>
 std::shared_ptr<R> unsavedCopy(const R& record)
 {
-    const auto copy = std::make_shared<R>(record);
+    auto copy = std::make_shared<R>(record);
     copy->id = 0;
     return copy;
 }

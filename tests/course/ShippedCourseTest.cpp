@@ -51,7 +51,7 @@ double chanceByLuck(const QJsonValue& exercise)
         return 1 - std::pow(9.0 / 24, double(questions.size()) / 4);
 
     double allWrong = 1;
-    for (const QJsonValue& question : questions) {
+    for (const QJsonValue question : questions) {
         const QString answer = question["components"][0]["text"].toString();
         const QStringList words = answer.split('|');
         if (form == Type::APPNAME_MULTIPLE_CHOICE)
@@ -70,7 +70,7 @@ double chanceOfPassing(const TestHome& home, int level, int exercises)
     double best = 0;
     for (int pack = 0; pack < PACKS; ++pack) {
         std::array<double, EXERCISES + 1> exactly{1};
-        for (const QJsonValue& exercise : exercisesOf(home, level, pack)) {
+        for (const QJsonValue exercise : exercisesOf(home, level, pack)) {
             const double luck = chanceByLuck(exercise);
             for (int passed = EXERCISES; passed >= 0; --passed)
                 exactly[passed] = exactly[passed] * (1 - luck) + (passed > 0 ? exactly[passed - 1] * luck : 0);
@@ -84,7 +84,7 @@ TEST(ShippedCourse, HasTheLevelsThatReportsDescribe)
 {
     const TestHome home;
     QStringList levels;
-    for (const QJsonValue& level : levelsOf(home).toArray()) {
+    for (const QJsonValue level : levelsOf(home).toArray()) {
         levels.append(level["ename"].toString() + ' ' + level["cname"].toString());
         EXPECT_EQ(level["packs"].toArray().size(), PACKS);
     }
@@ -103,7 +103,7 @@ TEST(ShippedCourse, PacksOfALevelShareOneRigorousShapeAndNoExercise)
             QStringList modules;
             QHash<QString, int> forms;
             int heard = 0;
-            for (const QJsonValue& exercise : exercisesOf(home, level, pack)) {
+            for (const QJsonValue exercise : exercisesOf(home, level, pack)) {
                 const QString form = exercise["show_form"].toString();
                 const bool isMatching = form == Type::APPNAME_MATCHING || form == Type::APPNAME_PIC_MATCHING;
                 // The same picture or speech has the same file name in every pack's folder.
@@ -176,7 +176,7 @@ TEST_P(ShippedPack, AChildWhoKnowsEverythingScoresFullMarks)
     const QJsonArray pack = exercisesOf(rig.home, GetParam() / PACKS, GetParam() % PACKS);
     rig.course.writePack(pack);
     rig.start();
-    for (const QJsonValue& exercise : pack) {
+    for (const QJsonValue exercise : pack) {
         const int code = exercise["code"].toInt();
         rig.student.waitForExercise();
         rig.wait();

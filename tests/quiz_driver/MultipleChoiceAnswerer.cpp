@@ -38,7 +38,7 @@ std::shared_ptr<Node> optionToTap(const Task& task, const QJsonValue& item)
         return nullptr;
     const auto& options = task.page.child<Container>("select")->children();
     std::shared_ptr<Node> chosen;
-    for (const QJsonValue& component : item["components"].toArray()) {
+    for (const QJsonValue component : item["components"].toArray()) {
         const auto option = std::ranges::find_if(options, [&](const auto& node) { return shows(*node, component); });
         if (option == options.end())
             return nullptr;

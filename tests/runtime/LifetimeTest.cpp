@@ -24,7 +24,7 @@ TEST(Events, CaptureDownThenBubbleUpByPriority)
     const auto outer = addBox(app.stage());
     const auto inner = addBox(*outer);
     QStringList heard;
-    const auto note = [&](QString name) { return Listener(&app, [&heard, name] { heard.append(name); }); };
+    const auto note = [&](const QString& name) { return Listener(&app, [&heard, name] { heard.append(name); }); };
     const Listener twice = note("target");
     outer->addEventListener(MouseEvent::CLICK, note("bubble"));
     outer->addEventListener(MouseEvent::CLICK, note("urgent"), {.priority = 1});
@@ -50,8 +50,8 @@ TEST(Lifetime, AHandlerMayDropItsOwnScreenAndOwner)
         }
 
         std::shared_ptr<Container> view;
-        std::shared_ptr<Screen>* holder;
-        int* closed;
+        std::shared_ptr<Screen>* holder = nullptr;
+        int* closed = nullptr;
     };
     TestApp app;
     int closed = 0;

@@ -4,13 +4,13 @@
 
 #include <gtest/gtest.h>
 
-// The font libraries keep their tables until the process ends.
-extern "C" const char* __lsan_default_suppressions()
+// The font libraries keep their tables until the process ends. The leak checker looks for these two names.
+extern "C" const char* __lsan_default_suppressions() // NOLINT(bugprone-reserved-identifier)
 {
     return "leak:libfontconfig\n";
 }
 
-extern "C" const char* __lsan_default_options()
+extern "C" const char* __lsan_default_options() // NOLINT(bugprone-reserved-identifier)
 {
     return "print_suppressions=0";
 }

@@ -26,7 +26,7 @@ TEST(EventListenerManager, RemovesWhatMatchesTheArgumentsGiven)
     const struct {
         std::optional<EventType> type;
         Listener listener;
-        const char* heard;
+        const char* heard = "";
     } cases[] = {{{}, {}, ""}, {"a", {}, "1"}, {{}, first, "2"}, {"a", first, "21"}};
 
     for (const auto& [type, listener, heard] : cases) {
@@ -77,7 +77,7 @@ TEST(CommonUtil, NamedTasksReplaceEachOtherAndDelayedCallsAreApart)
 {
     TestApp app;
     QString ran;
-    const auto note = [&](QString name) { return Callback<>(&app, [&ran, name] { ran += name; }); };
+    const auto note = [&](const QString& name) { return Callback<>(&app, [&ran, name] { ran += name; }); };
 
     CommonUtil::addTimerTask("x", 500ms, note("old"));
     app.wait(200ms);

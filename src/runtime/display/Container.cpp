@@ -34,6 +34,8 @@ bool Container::contains(const Node& node) const
     return &node == this || (node._parent && contains(*node._parent));
 }
 
+// The copy of the pointer keeps the child alive while it leaves its old parent.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void Container::addChildAt(std::shared_ptr<Node> child, int index)
 {
     const auto* subtree = dynamic_cast<const Container*>(child.get());
