@@ -4,13 +4,6 @@
 
 namespace oru::shell {
 
-void SingleSelectItemSkin::initializeDisplay(int width, int height)
-{
-    Skin::initializeDisplay(width, height);
-    target()->addChildAt(_symbol, 0);
-    updateDisplay(width, height);
-}
-
 void SingleSelectItemSkin::updateDisplay(int width, int height)
 {
     Skin::updateDisplay(width, height);

@@ -6,13 +6,6 @@ namespace {
 constexpr QRgb ADD_ROW_COLOR = 0x6699CC;
 }
 
-void TeacherListItemSkin::initializeDisplay(int width, int height)
-{
-    Skin::initializeDisplay(width, height);
-    target()->addChildAt(_symbol, 0);
-    updateDisplay(width, height);
-}
-
 void TeacherListItemSkin::updateDisplay(int width, int height)
 {
     Skin::updateDisplay(width, height);

@@ -1,12 +1,10 @@
 #pragma once
 
 #include "core/vo/UserVo.h"
-#include "runtime/display/Container.h"
 #include "runtime/text/TextField.h"
 #include "runtime/text/TextFormat.h"
-#include "shell/ViewUtils.h"
 #include "shell/list/SkinnedRow.h"
-#include "touch/swivo/Skin.h"
+#include "shell/list/SymbolRowSkin.h"
 
 namespace oru::shell {
 
@@ -20,13 +18,13 @@ struct TeacherRow {
 };
 
 /// Draws a row of the teacher list.
-class TeacherListItemSkin final : public touch::Skin {
+class TeacherListItemSkin final : public SymbolRowSkin {
 public:
-    void initializeDisplay(int width, int height) override;
+    TeacherListItemSkin() : SymbolRowSkin("itemskin") {}
+
     void updateDisplay(int width, int height) override;
 
 private:
-    const std::shared_ptr<Container> _symbol = ViewUtils::createView("itemskin");
     const std::shared_ptr<TextField> _label = _symbol->child<TextField>("labelText");
     const TextFormat _format = _label->defaultTextFormat();
 };
