@@ -103,6 +103,8 @@ TEST_F(SingleReport, AFreshResultIsRegisteredBeforeItIsSentAndThenLeavesWithoutA
     app.go("reportView/send");
     EXPECT_EQ(registrations.count(), 1);
     EXPECT_FALSE(app.hasSendOptions());
+    // The assessment tab has opened the registration form; it is not part of this.
+    app.go("cancelButton");
 
     // What the assessment tab does once the student is registered and the result stored.
     app.showFreshReport(stored);
