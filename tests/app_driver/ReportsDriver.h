@@ -1,14 +1,14 @@
 #pragma once
 
-#include "app_driver/ShellDriver.h"
+#include "app_driver/AssessmentDriver.h"
 #include "core/vo/TestResultVo.h"
 
 namespace oru::test {
 
 /// The whole application, with what a teacher does on the report tab and on a report: all by real taps.
-class ReportsDriver : public ShellDriver {
+class ReportsDriver : public AssessmentDriver {
 public:
-    using ShellDriver::ShellDriver;
+    using AssessmentDriver::AssessmentDriver;
 
     /// Shows the report tab, and waits until its list is loaded and unlocked.
     void openReportTab();

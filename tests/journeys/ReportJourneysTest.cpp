@@ -12,37 +12,34 @@ QString badge(const ReportsDriver& app)
     return app.isShown("unreadReportCount") ? app.textOf("unreadReportCount/count") : "";
 }
 
-TEST(ReportJourney, AReportThatCouldNotBeSentIsKeptCountedAndSentAfterARestart)
+TEST(ReportJourney, AReportThatCouldNotBeSentIsKeptCountedAndSentFromItsRowAfterARestart)
 {
     ReportsDriver app{TABLET};
-    const auto teacher = app.seed();
-    app.addReport("小明", teacher);
-    app.addReport("小红", teacher);
-    app.sql("UPDATE test_results SET emailed = 1 WHERE student_c_name = '小红'");
+    app.seed();
     app.start();
     app.server.setUp(false);
     app.wait(31s);
 
-    app.openReportTab();
-    app.openReport("小明");
+    app.playWholeTest("7岁");
     app.go("reportView/send");
+    app.registerStudent(AssessmentDriver::studentForm("李小明", "mother@example.com"));
     app.choose("ccParent");
     EXPECT_EQ(app.alertTitle(), "发送失败");
-    EXPECT_EQ(app.confirmAlert(), "网络不可用。请再尝试");
-    app.go("navibar/backButton");
-    EXPECT_TRUE(app.canSend("小明"));
+    EXPECT_EQ(app.confirmAlert(), "请检查网络并重新发送， 或网络正常后历史测试报告中完成发送操作。");
+    app.go("btn_close");
+    EXPECT_TRUE(app.isShown("assessmentStart"));
     EXPECT_EQ(badge(app), "1");
 
     app.server.setUp(true);
     app.restart();
     EXPECT_EQ(badge(app), "1");
     app.openReportTab();
-    app.search("明");
-    ASSERT_EQ(app.rowNames(), QStringList{"小明"});
-    app.go(std::static_pointer_cast<Container>(app.row("小明"))->child("sendButton"));
+    app.search("小明");
+    ASSERT_EQ(app.rowNames(), QStringList{"李小明"});
+    app.go(std::static_pointer_cast<Container>(app.row("李小明"))->child("sendButton"));
     app.choose("ccParent");
     EXPECT_EQ(app.confirmAlert(), "报告发送成功");
-    EXPECT_FALSE(app.canSend("小明"));
+    EXPECT_FALSE(app.canSend("李小明"));
     EXPECT_EQ(badge(app), "");
 
     const auto requests = app.server.requestsTo(AppDriver::REPORT_PATH);
@@ -50,12 +47,12 @@ TEST(ReportJourney, AReportThatCouldNotBeSentIsKeptCountedAndSentAfterARestart)
     const QJsonValue delivery = parseJson(requests[0].form().value("reportDeliveryVo").toUtf8());
     const QJsonValue sent = delivery["testResults"][0];
     EXPECT_EQ(delivery["doesCcStudent"], true);
-    EXPECT_EQ(sent["student"]["cname"], "小明");
-    EXPECT_EQ(sent["resultLevelName"], "Level2");
-    EXPECT_EQ(sent["suggestedLevelDescription"], "Pellumo - Level2");
+    EXPECT_EQ(sent["student"]["cname"], "李小明");
+    EXPECT_EQ(sent["student"]["email"], "mother@example.com");
+    EXPECT_EQ(sent["resultLevelCode"], AssessmentDriver::LEVEL_CODES[1]);
     EXPECT_EQ(sent["resultDesc"], "Good! Your vocabulary and grammar level is as expected for your age.");
-    EXPECT_EQ(app.store().numberOfReportsNotSent(), 0);
-    EXPECT_TRUE(app.sql("SELECT emailed FROM test_results WHERE student_c_name = '小明'").rows.at(0).at(0).toBool());
+    EXPECT_EQ(app.sql("SELECT emailed, student_c_name FROM test_results").rows,
+              (std::vector<QVariantList>{{1, "李小明"}}));
 }
 
 TEST(ReportJourney, AStoredReportOpensOnlyWithItsTeachersCodeAndThenWithTheHeirs)

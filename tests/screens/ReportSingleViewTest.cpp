@@ -140,6 +140,18 @@ TEST_F(SingleReport, LeavingAnUnsavedResultIsConfirmedFirst)
     EXPECT_EQ(exits.count(), 1);
 }
 
+// The screen may stay interested while another report is sent from a row of the list; it keeps showing its own.
+TEST_F(SingleReport, ADeliveryOfAnotherReportLeavesTheShownOneAsItIs)
+{
+    const auto other = app.addReport("小红", teacher);
+    app.showReport(stored, true);
+    other->emailed = true;
+    app.facade().send(InternalNfts::REPORT_DELIVERY_SUCCESS, {other});
+    EXPECT_EQ(text("studentName"), "小明");
+    EXPECT_EQ(app.textOf("navibar/title"), "小明的测试报告");
+    EXPECT_TRUE(app.isShown("reportView/send"));
+}
+
 TEST_F(SingleReport, ADeliveryAfterLeavingChangesNothing)
 {
     app.showReport(stored, true);

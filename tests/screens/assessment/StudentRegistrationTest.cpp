@@ -130,5 +130,19 @@ TEST_F(StudentRegistration, ANewFormKeepsOnlyTheTeacherWhileThatTeacherExists)
     EXPECT_EQ(app.textOf("user"), "");
 }
 
+TEST_F(StudentRegistration, ASecondTapOnCancelWhileThePanelFallsLeavesTheResultShown)
+{
+    const QPointF cancel = app.find("cancelButton")->stageBounds().center();
+    app.tap(cancel);
+    app.wait(100ms);
+    app.tap(cancel);
+    app.wait(2s);
+
+    EXPECT_FALSE(app.isRegistrationOpen());
+    EXPECT_TRUE(app.isShown("reportView/send"));
+    app.go("reportView/send");
+    EXPECT_TRUE(app.isRegistrationOpen());
+}
+
 }
 }
