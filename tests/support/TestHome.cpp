@@ -1,5 +1,6 @@
 #include "support/TestHome.h"
 
+#include "runtime/assets/AssetFile.h"
 #include "runtime/base/Error.h"
 
 #include <QDir>
@@ -12,14 +13,6 @@ void linkEntries(const QString& from, const QString& into)
     QDir().mkpath(into);
     for (const QFileInfo& entry : QDir(from).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot))
         QFile::link(entry.absoluteFilePath(), into + '/' + entry.fileName());
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Error("cannot read " + path);
-    return file.readAll();
 }
 
 }

@@ -8,14 +8,6 @@
 
 namespace oru::coursepack {
 
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Error("cannot read " + path);
-    return file.readAll();
-}
-
 void writeFile(const QString& path, const QByteArray& bytes)
 {
     QSaveFile file(path);

@@ -1,13 +1,14 @@
 #pragma once
 
+#include "runtime/assets/AssetFile.h"
+
 #include <QString>
 
 #include <vector>
 
 namespace oru::coursepack {
 
-/// These throw an Error that names the file. A file is written whole or not at all.
-QByteArray readFile(const QString& path);
+/// Throws an Error that names the file. A file is written whole or not at all.
 void writeFile(const QString& path, const QByteArray& bytes);
 
 /// A line of a source file, with its number from 1.

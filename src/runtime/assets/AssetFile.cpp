@@ -23,6 +23,14 @@ QByteArray readAsset(const QString& url)
     throw Error("no such file");
 }
 
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Error("cannot read " + path);
+    return file.readAll();
+}
+
 ErrorEvent loadFailure(const QString& url, const Error& error)
 {
     const bool isDenied = dynamic_cast<const AccessError*>(&error);

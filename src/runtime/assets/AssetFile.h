@@ -19,6 +19,8 @@ QString assetPath(const QString& url);
 
 /// The bytes of that file; throws an Error with the reason.
 QByteArray readAsset(const QString& url);
+/// The bytes of any file; throws an Error that names it.
+QByteArray readFile(const QString& path);
 
 /// The event that reports an error met while loading a file.
 ErrorEvent loadFailure(const QString& url, const Error& error);
