@@ -29,7 +29,7 @@ TEST_F(Loader, EveryBatchEndsAndReportsItsFilesInOrder)
     const struct {
         QStringList urls;
         BatchOptions options;
-        const char* events = "";
+        const char* events = nullptr;
     } cases[] = {
         {{}, {}, "complete"},
         {{"b.PAK?0", "square.svg", "beep.mp3", "a.txt"}, {}, "progress, progress, progress, progress, complete"},

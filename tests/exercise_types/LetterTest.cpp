@@ -24,7 +24,7 @@ TEST(Letters, GoWhereTheyAreDropped)
     const struct {
         QPointF from;
         QPointF to;
-        const char* rows = "";
+        const char* rows = nullptr;
     } moves[] = {
         {source(1), target(2), "0_23 __1_"},                  // to an empty slot
         {source(3), source(3) + QPointF(4, 4), "0_2_ 3_1_"},  // a wobbly tap

@@ -26,7 +26,7 @@ TEST(EventListenerManager, RemovesWhatMatchesTheArgumentsGiven)
     const struct {
         std::optional<EventType> type;
         Listener listener;
-        const char* heard = "";
+        const char* heard = nullptr;
     } cases[] = {{{}, {}, ""}, {"a", {}, "1"}, {{}, first, "2"}, {"a", first, "21"}};
 
     for (const auto& [type, listener, heard] : cases) {
