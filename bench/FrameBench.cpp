@@ -1,0 +1,127 @@
+#include "Figure.h"
+#include "FrameMeter.h"
+#include "app_driver/ShellDriver.h"
+#include "quiz_driver/Moves.h"
+#include "quiz_driver/QuizRig.h"
+#include "runtime/log/Logger.h"
+
+namespace oru::bench {
+namespace {
+
+using test::IPAD;
+
+constexpr Logger logger("FrameBench");
+constexpr int ROUNDS = 3;
+constexpr int SLIDES = 8;
+// A pack of the third level has sentences and words to rearrange.
+constexpr int TILE_LEVEL = 2;
+constexpr int DRAG_FRAMES = 60;
+
+struct Motion {
+    QString name;
+    std::vector<double> frames;
+};
+
+std::vector<Motion> settingsMotions()
+{
+    test::ShellDriver app(IPAD);
+    app.seed();
+    app.start();
+    FrameMeter meter(app);
+    Motion rise{"panel rise"};
+    Motion slide{"page slide"};
+    for (int round = 0; round < ROUNDS; ++round) {
+        meter.take();
+        app.go("settingButtonCover");
+        std::ranges::copy(meter.take(), std::back_inserter(rise.frames));
+        for (const auto* entry : {"school_info_item", "about_item"}) {
+            app.go(entry);
+            app.wait(1s);
+            app.go("back_btn");
+            app.wait(1s);
+            std::ranges::copy(meter.take(), std::back_inserter(slide.frames));
+        }
+        app.go("settingListView/finish_btn");
+        app.wait(1s);
+    }
+    return {rise, slide};
+}
+
+std::vector<Motion> quizMotions()
+{
+    test::QuizRig rig(IPAD);
+    FrameMeter meter(rig);
+    Motion slideIn{"exercise slide-in"};
+    Motion drag{"tile drag"};
+    rig.start(TILE_LEVEL);
+    for (int exercise = 0; exercise < SLIDES || drag.frames.empty(); ++exercise) {
+        rig.waitUntil([] { return test::Student::page() != nullptr; });
+        meter.take();
+        const auto data = rig.student.waitForExercise();
+        std::ranges::copy(meter.take(), std::back_inserter(slideIn.frames));
+        std::shared_ptr<Node> tile;
+        if (rig.isShown("unsortedPanel"))
+            tile = test::wordTiles(rig, "unsortedPanel").value(0);
+        else if (rig.isShown("srcLetterPanel"))
+            tile = test::letterTiles(rig, "srcLetterPanel").at(0);
+        if (tile && drag.frames.empty()) {
+            // Out and back, so that the tile lands where it was and the exercise can be answered.
+            const QPointF from = tile->stageBounds().center();
+            const QPointF away(rig.stage().size().width() / 3.0, -rig.stage().size().height() / 4.0);
+            rig.press(from);
+            for (int step = 1; step <= DRAG_FRAMES; ++step) {
+                rig.waitFrames();
+                rig.moveTo(from + away * std::sin(M_PI * step / DRAG_FRAMES));
+            }
+            rig.release(from);
+            rig.wait(1s);
+            drag.frames = meter.take();
+        }
+        rig.student.answer(true);
+    }
+    return {slideIn, drag};
+}
+
+double frameP95Ratio()
+{
+    const double floor = FrameMeter::floorMilliseconds(IPAD.size);
+    double worst = 0;
+    for (const auto& motions : {settingsMotions(), quizMotions()}) {
+        for (const Motion& motion : motions) {
+            const double p95 = FrameMeter::percentile(motion.frames, 0.95);
+            logger.info("{0}: {1} frames, 95th percentile {2} ms over a floor of {3} ms", motion.name,
+                        motion.frames.size(), p95, floor);
+            worst = std::max(worst, p95 / floor);
+        }
+    }
+    return worst;
+}
+
+/// A child who knows everything climbs through every level of the course: the longest test there is.
+double frameWorstRatio()
+{
+    const double floor = FrameMeter::floorMilliseconds(IPAD.size);
+    test::QuizRig rig(IPAD);
+    FrameMeter meter(rig);
+    rig.start(0);
+    while (rig.reports.empty() && rig.failures.empty())
+        rig.student.answer(true);
+    if (!rig.failures.empty())
+        throw Error("the test failed: " + rig.failures.join(", "));
+    const std::vector<double> frames = meter.take();
+    const double worst = *std::ranges::max_element(frames);
+    logger.info("a whole test: {0} frames, the slowest {1} ms over a floor of {2} ms", frames.size(), worst, floor);
+    return worst / floor;
+}
+
+double floorMs()
+{
+    return FrameMeter::floorMilliseconds(IPAD.size);
+}
+
+const Figure floorFigure("floor_ms", floorMs);
+const Figure p95Figure("frame_p95_ratio", frameP95Ratio);
+const Figure worstFigure("frame_worst_ratio", frameWorstRatio);
+
+}
+}
