@@ -11,7 +11,7 @@ namespace {
 using test::IPAD;
 
 constexpr Logger logger("FrameBench");
-constexpr int ROUNDS = 3;
+constexpr int ROUNDS = 8;
 constexpr int SLIDES = 8;
 // A pack of the third level has sentences and words to rearrange.
 constexpr int TILE_LEVEL = 2;
@@ -91,6 +91,13 @@ double frameP95Ratio()
             const double p95 = FrameMeter::percentile(motion.frames, 0.95);
             logger.info("{0}: {1} frames, 95th percentile {2} ms over a floor of {3} ms", motion.name,
                         motion.frames.size(), p95, floor);
+            std::vector<double> slowest = motion.frames;
+            std::ranges::sort(slowest, std::greater());
+            slowest.resize(std::min<size_t>(slowest.size(), 12));
+            QStringList times;
+            for (const double time : slowest)
+                times.append(QString::number(time, 'f', 1));
+            logger.info("{0}: the slowest frames {1}", motion.name, times.join(' '));
             worst = std::max(worst, p95 / floor);
         }
     }

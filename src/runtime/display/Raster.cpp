@@ -23,9 +23,20 @@ size_t qHash(const CacheKey& key, size_t seed)
     return qHashMulti(seed, key.raster, key.size);
 }
 
-QCache<CacheKey, QImage>& cache()
+/// A cached drawing, without its fully transparent margins: a label's box is mostly empty. Copying opaque pixels costs
+/// a fraction of blending them, so a bitmap that is opaque but for its rim (a box with round corners) keeps its opaque
+/// middle as a second view of the same pixels.
+struct Bitmap {
+    QImage image;
+    QSize drawnSize;
+    QPoint offset;
+    QRect core;
+    QImage coreView;
+};
+
+QCache<CacheKey, Bitmap>& cache()
 {
-    static auto& bitmaps = *new QCache<CacheKey, QImage>(CACHE_BYTES);
+    static auto& bitmaps = *new QCache<CacheKey, Bitmap>(CACHE_BYTES);
     return bitmaps;
 }
 
@@ -35,6 +46,104 @@ bool isOpaque(const QImage& image)
     return std::all_of(pixels, pixels + image.sizeInBytes() / 4, [](QRgb pixel) { return qAlpha(pixel) == 255; });
 }
 
+/// The smallest rectangle outside which every pixel is fully transparent.
+QRect visiblePart(const QImage& image)
+{
+    int top = image.height();
+    int bottom = -1;
+    int left = image.width();
+    int right = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        int first = 0;
+        while (first < image.width() && qAlpha(row[first]) == 0)
+            ++first;
+        if (first == image.width())
+            continue;
+        int last = image.width() - 1;
+        while (qAlpha(row[last]) == 0)
+            --last;
+        top = std::min(top, y);
+        bottom = y;
+        left = std::min(left, first);
+        right = std::max(right, last);
+    }
+    return bottom < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+/// The opaque run of a row around its middle pixel, as [left, right).
+std::pair<int, int> opaqueRun(const QImage& image, int y)
+{
+    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    int left = image.width() / 2;
+    if (qAlpha(row[left]) != 255)
+        return {left, left};
+    int right = left + 1;
+    while (left > 0 && qAlpha(row[left - 1]) == 255)
+        --left;
+    while (right < image.width() && qAlpha(row[right]) == 255)
+        ++right;
+    return {left, right};
+}
+
+/// The band of rows around the middle that are opaque as far as the middle row is, when it is most of the bitmap.
+QRect opaqueCore(const QImage& image)
+{
+    const int middle = image.height() / 2;
+    const auto [left, right] = opaqueRun(image, middle);
+    const auto reaches = [&](int y) {
+        const auto [from, to] = opaqueRun(image, y);
+        return from <= left && to >= right;
+    };
+    int top = middle;
+    int bottom = middle + 1;
+    while (top > 0 && reaches(top - 1))
+        --top;
+    while (bottom < image.height() && reaches(bottom))
+        ++bottom;
+    const QRect core(left, top, right - left, bottom - top);
+    return qsizetype(core.width()) * core.height() * 2 >= qsizetype(image.width()) * image.height() ? core : QRect();
+}
+
+Bitmap* makeBitmap(QImage image)
+{
+    auto* bitmap = new Bitmap{.drawnSize = image.size()};
+    const QRect visible = visiblePart(image);
+    // A bitmap with nothing in it keeps one pixel, so that every cached drawing has an image.
+    bitmap->offset = visible.isEmpty() ? QPoint() : visible.topLeft();
+    bitmap->image =
+        visible == image.rect() ? std::move(image) : image.copy(visible.isEmpty() ? QRect(0, 0, 1, 1) : visible);
+    QImage& made = bitmap->image;
+    if (isOpaque(made)) {
+        made.reinterpretAsFormat(QImage::Format_RGB32); // copied, not blended
+    } else if (const QRect core = opaqueCore(made); !core.isEmpty()) {
+        bitmap->core = core;
+        bitmap->coreView = QImage(made.constScanLine(core.top()) + core.left() * 4, core.width(), core.height(),
+                                  made.bytesPerLine(), QImage::Format_RGB32);
+    }
+    return bitmap;
+}
+
+void drawUpright(QPainter& painter, QPoint at, const Bitmap& bitmap)
+{
+    at += bitmap.offset;
+    if (bitmap.core.isEmpty())
+        return painter.drawImage(at, bitmap.image);
+    const QRect& core = bitmap.core;
+    const QRect whole = bitmap.image.rect();
+    painter.drawImage(at + core.topLeft(), bitmap.coreView);
+    const QRect rim[] = {
+        {whole.left(), whole.top(), whole.width(), core.top()},
+        {whole.left(), core.bottom() + 1, whole.width(), whole.bottom() - core.bottom()},
+        {whole.left(), core.top(), core.left(), core.height()},
+        {core.right() + 1, core.top(), whole.right() - core.right(), core.height()},
+    };
+    for (const QRect& part : rim) {
+        if (!part.isEmpty())
+            painter.drawImage(at + part.topLeft(), bitmap.image, part);
+    }
+}
+
 QSize bitmapSize(const Canvas& canvas, const QRectF& bounds)
 {
     if (canvas.isUpright())
@@ -42,6 +151,15 @@ QSize bitmapSize(const Canvas& canvas, const QRectF& bounds)
     const QTransform& m = canvas.toDevice;
     const QSizeF size(bounds.width() * std::hypot(m.m11(), m.m12()), bounds.height() * std::hypot(m.m21(), m.m22()));
     return size.toSize().expandedTo({1, 1});
+}
+
+/// Where the kept part of a bitmap lies within the drawing's bounds.
+QRectF placed(const QRectF& bounds, const Bitmap& bitmap)
+{
+    const double scaleX = bounds.width() / bitmap.drawnSize.width();
+    const double scaleY = bounds.height() / bitmap.drawnSize.height();
+    return {bounds.x() + bitmap.offset.x() * scaleX, bounds.y() + bitmap.offset.y() * scaleY,
+            bitmap.image.width() * scaleX, bitmap.image.height() * scaleY};
 }
 
 }
@@ -67,24 +185,22 @@ void Raster::paint(const Canvas& canvas, const QRectF& bounds, const Drawing& dr
     if (qsizetype(size.width()) * size.height() * 4 > LARGEST_BITMAP_BYTES)
         return drawing(canvas);
 
-    const QImage* bitmap = cache().object({this, size});
+    const Bitmap* bitmap = cache().object({this, size});
     if (!bitmap) {
-        auto* made = new QImage(render(size, bounds, drawing));
-        if (isOpaque(*made))
-            made->reinterpretAsFormat(QImage::Format_RGB32); // copied, not blended
+        Bitmap* made = makeBitmap(render(size, bounds, drawing));
         std::erase(_sizes, size);
         _sizes.push_back(size);
         if (_sizes.size() > SIZES_KEPT) {
             cache().remove({this, _sizes.front()});
             _sizes.erase(_sizes.begin());
         }
-        cache().insert({this, size}, made, made->sizeInBytes());
+        cache().insert({this, size}, made, made->image.sizeInBytes());
         bitmap = made;
     }
     if (canvas.isUpright())
-        canvas.inPixels().drawImage(canvas.pixelsOf(bounds).topLeft(), *bitmap);
+        drawUpright(canvas.inPixels(), canvas.pixelsOf(bounds).topLeft(), *bitmap);
     else
-        canvas.inLocal().drawImage(bounds, *bitmap);
+        canvas.inLocal().drawImage(placed(bounds, *bitmap), bitmap->image);
 }
 
 bool Raster::covers(const Canvas& canvas, const QRectF& bounds) const
@@ -92,8 +208,8 @@ bool Raster::covers(const Canvas& canvas, const QRectF& bounds) const
     const QRect pixels = canvas.pixelsOf(bounds);
     if (!canvas.isUpright() || !QRectF(pixels).contains(canvas.view))
         return false;
-    const QImage* bitmap = cache().object({this, pixels.size()});
-    return bitmap && !bitmap->hasAlphaChannel();
+    const Bitmap* bitmap = cache().object({this, pixels.size()});
+    return bitmap && !bitmap->image.hasAlphaChannel();
 }
 
 void Raster::discard() const
