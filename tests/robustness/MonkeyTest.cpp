@@ -1,0 +1,131 @@
+#include "robustness/Monkey.h"
+
+#include "app_driver/ShellDriver.h"
+#include "quiz_driver/QuizRig.h"
+#include "robustness/Soak.h"
+#include "runtime/text/NativeTextInput.h"
+
+namespace oru::test {
+namespace {
+
+// A million in all under `make soak`: two runs of the application and four of the quiz.
+constexpr int APP_ACTIONS = 250'000;
+constexpr int QUIZ_ACTIONS = 125'000;
+constexpr int SHORT_RUN = 2000;
+constexpr int HOMECOMING = 250;
+
+struct AppRun {
+    Device device;
+    bool isFirstUse;
+};
+
+class AppMonkey : public testing::TestWithParam<AppRun> {};
+
+bool isHome(const ShellDriver& app)
+{
+    return app.isShown("settingButtonCover") && !app.isPanelOpen() && !app.hasAlert() && !app.isShown("selectPanel") &&
+           !app.isShown("securityCheckBox") && !app.isLocked();
+}
+
+/// What a teacher does to get back to the start page from wherever a child has left the application.
+void goHome(ShellDriver& app, int visit)
+{
+    for (int step = 0; step < 40 && !isHome(app); ++step) {
+        if (NativeTextInput::focused())
+            app.pressKey(Qt::Key_Return);
+        if (app.hasAlert())
+            app.go(app.isShown("appmediatoralert/ok_btn") ? "appmediatoralert/ok_btn" : "appmediatoralert/cancel_btn");
+        else if (app.isShown("securityCheckBox/cancel_btn"))
+            app.go("securityCheckBox/cancel_btn");
+        else if (app.isShown("selectPanel") || app.isShown("securityCheckBox"))
+            app.tapOutside();
+        else if (app.isLocked())
+            app.wait(5s);
+        else if (app.isShown("firstUseSchoolInfoSettingView"))
+            app.submit(ShellDriver::schoolForm());
+        else if (app.isShown("firstUseUserAddView"))
+            app.submit(ShellDriver::teacherForm("王老师", QString("home%1@example.com").arg(visit)));
+        else if (app.isShown("back_btn"))
+            app.go("back_btn");
+        else if (app.isShown("settingListView/finish_btn"))
+            app.go("settingListView/finish_btn");
+        else
+            app.wait(1s);
+    }
+    ASSERT_TRUE(isHome(app)) << "stuck at: " << app.shownTexts().join(" | ").toStdString();
+}
+
+TEST_P(AppMonkey, CannotBreakTheApplicationAndTheStartPageCanBeReached)
+{
+    const std::uint32_t seed = Soak::seed("application monkey");
+    const int actions = Soak::stretch(SHORT_RUN, APP_ACTIONS);
+    ShellDriver app(GetParam().device);
+    if (!GetParam().isFirstUse)
+        app.seed();
+    app.start();
+    Monkey monkey(app, seed);
+    for (int action = 1; action <= actions && !HasFailure(); ++action) {
+        monkey.act();
+        // Quitting ends the process; the teacher starts the application again.
+        if (std::exchange(app.host.hasQuit, false))
+            app.restart();
+        if (action % HOMECOMING == 0 || action == actions) {
+            goHome(app, action);
+            app.log = {};
+        }
+        if (HasFailure())
+            ADD_FAILURE() << "at action " << action << " of seed " << seed;
+    }
+    std::printf("reached %s\n", qPrintable(QStringList(monkey.seen().begin(), monkey.seen().end()).join(' ')));
+}
+
+INSTANTIATE_TEST_SUITE_P(Hosts, AppMonkey, testing::Values(AppRun{DESKTOP, false}, AppRun{TABLET, true}),
+                         [](const auto& run) {
+                             return (run.param.device.kind == Device::Desktop ? "Desktop" : "Tablet") +
+                                    std::string(run.param.isFirstUse ? "FromFirstUse" : "");
+                         });
+
+struct QuizRun {
+    Device device;
+    bool isPractice;
+};
+
+class QuizMonkey : public testing::TestWithParam<QuizRun> {};
+
+TEST_P(QuizMonkey, CannotBreakATestAndANewOneCanAlwaysStart)
+{
+    const std::uint32_t seed = Soak::seed("quiz monkey");
+    const int actions = Soak::stretch(SHORT_RUN, QUIZ_ACTIONS);
+    QuizRig rig(GetParam().device);
+    rig.course.setPracticeMode(GetParam().isPractice);
+    Monkey monkey(rig, seed);
+    constexpr int LEVELS = 6;
+    rig.start(monkey.below(LEVELS));
+    for (int action = 1; action <= actions && !HasFailure(); ++action) {
+        monkey.act();
+        const bool isOver = !rig.reports.empty();
+        // As the level-test view does when a test ends or the teacher closes it.
+        if (isOver || action % HOMECOMING == 0) {
+            rig.quiz->deposeQuiz();
+            rig.reports = {};
+            rig.results = {};
+            rig.events = {};
+            rig.log = {};
+            rig.start(monkey.below(LEVELS));
+            ASSERT_NO_THROW(rig.student.waitForExercise()) << "at action " << action << " of seed " << seed;
+        }
+        ASSERT_THAT(rig.failures, testing::IsEmpty()) << "at action " << action << " of seed " << seed;
+    }
+    std::printf("reached %s\n", qPrintable(QStringList(monkey.seen().begin(), monkey.seen().end()).join(' ')));
+}
+
+INSTANTIATE_TEST_SUITE_P(HostsAndModes, QuizMonkey,
+                         testing::Values(QuizRun{DESKTOP, false}, QuizRun{DESKTOP, true}, QuizRun{TABLET, false},
+                                         QuizRun{TABLET, true}),
+                         [](const auto& run) {
+                             return (run.param.device.kind == Device::Desktop ? "Desktop" : "Tablet") +
+                                    std::string(run.param.isPractice ? "Practice" : "Test");
+                         });
+
+}
+}
