@@ -52,6 +52,8 @@ void goHome(ShellDriver& app, int visit)
         else
             app.wait(1s);
     }
+    if (!isHome(app))
+        app.screenshot("monkey-stuck");
     ASSERT_TRUE(isHome(app)) << "stuck at: " << app.shownTexts().join(" | ").toStdString();
 }
 
