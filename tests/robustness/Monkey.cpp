@@ -64,6 +64,7 @@ TestApp::Place Monkey::someTarget()
 
 void Monkey::typeSomething()
 {
+    _history.append("keys");
     if (!NativeTextInput::focused())
         return _app.pressKey(KEYS[below(std::size(KEYS))]);
     if (below(3) == 0)
@@ -71,6 +72,15 @@ void Monkey::typeSomething()
     _app.type(TEXTS[below(int(TEXTS.size()))]);
     if (below(2) == 0)
         _app.pressKey(KEYS[below(std::size(KEYS))]);
+}
+
+void Monkey::note(const QString& action, const TestApp::Place& place)
+{
+    constexpr qsizetype KEPT = 12;
+    const QPointF point = place.path.isEmpty() ? place.point : QPointF();
+    _history.append(QString("%1 at %2,%3").arg(action).arg(point.x()).arg(point.y()));
+    if (_history.size() > KEPT)
+        _history.removeFirst();
 }
 
 void Monkey::act()
@@ -83,23 +93,32 @@ void Monkey::pickAction()
 {
     const int roll = below(100);
     if (roll < 45) {
-        _app.tap(someTarget());
+        const TestApp::Place place = someTarget();
+        note("tap", place);
+        _app.tap(place);
     } else if (roll < 55) {
-        _app.tap(somewhere());
+        const TestApp::Place place = somewhere();
+        note("tap", place);
+        _app.tap(place);
     } else if (roll < 63) {
         const TestApp::Place place = someTarget();
+        note("double tap", place);
         _app.tap(place);
         _app.wait(std::chrono::milliseconds(below(300)));
         _app.tap(place);
     } else if (roll < 73) {
-        _app.drag(below(2) == 0 ? someTarget() : somewhere(), somewhere(), 1 + below(30));
+        const int steps = 1 + below(30);
+        const TestApp::Place to = somewhere();
+        const TestApp::Place from = below(2) == 0 ? someTarget() : somewhere();
+        note("drag", from);
+        _app.drag(from, to, steps);
     } else if (roll < 80) {
         typeSomething();
-    } else if (roll < 98) {
-        _app.wait(std::chrono::milliseconds(below(2500)));
     } else {
-        // Long enough for every time-out to strike.
-        _app.wait(std::chrono::milliseconds(below(30'000)));
+        // Now and then long enough for every time-out to strike.
+        const int wait = roll < 98 ? below(2500) : below(30'000);
+        _history.append(QString("wait %1 ms").arg(wait));
+        _app.wait(std::chrono::milliseconds(wait));
     }
 }
 

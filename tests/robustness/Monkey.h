@@ -19,16 +19,20 @@ public:
     int below(int bound) { return int(_random() % std::uint32_t(bound)); }
     /// The skin symbols that have been on the screen after an action.
     const std::set<QString>& seen() const { return _seen; }
+    /// The latest actions, oldest first, to tell what led to a fault.
+    QString history() const { return _history.join('\n'); }
 
 private:
     void pickAction();
     TestApp::Place somewhere();
     TestApp::Place someTarget();
+    void note(const QString& action, const TestApp::Place& place);
     void typeSomething();
 
     TestApp& _app;
     std::mt19937 _random;
     std::set<QString> _seen;
+    QStringList _history;
 };
 
 }

@@ -75,8 +75,12 @@ TEST_P(AppMonkey, CannotBreakTheApplicationAndTheStartPageCanBeReached)
             goHome(app, action);
             app.log = {};
         }
+        // Every box comes with the dimmed screen that cancels it.
+        if (app.isShown("securityCheckBox") && !app.isShown("alertmediator_mask"))
+            ADD_FAILURE() << "a security box without its mask";
         if (HasFailure())
-            ADD_FAILURE() << "at action " << action << " of seed " << seed;
+            ADD_FAILURE() << "at action " << action << " of seed " << seed << ", after:\n"
+                          << monkey.history().toStdString();
     }
     std::printf("reached %s\n", qPrintable(QStringList(monkey.seen().begin(), monkey.seen().end()).join(' ')));
 }
