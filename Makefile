@@ -23,9 +23,9 @@ test: packages
 bench:
 	@tools/install-packages.sh >&2
 	@cmake --preset release --log-level=WARNING >&2
-	@cmake --build --preset release -j $(JOBS) --target oru_bench oru_startup_bench oru_bare_window oru >&2
+	@cmake --build --preset release -j $(JOBS) --target oru_bench oru_window_bench oru_bare_window oru >&2
 	@build/release/bench/oru_bench 2>build/release/bench.log || { tail build/release/bench.log >&2; exit 1; }
-	@XDG_RUNTIME_DIR=$$(mktemp -d) xvfb-run -a -s '-screen 0 1280x1024x24' build/release/bench/oru_startup_bench \
+	@XDG_RUNTIME_DIR=$$(mktemp -d) xvfb-run -a -s '-screen 0 1280x1024x24' build/release/bench/oru_window_bench \
 		build/release/app/oru build/release/bench/oru_bare_window 2>>build/release/bench.log \
 		|| { tail build/release/bench.log >&2; exit 1; }
 

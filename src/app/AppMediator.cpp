@@ -20,6 +20,8 @@
 #include "runtime/log/Logger.h"
 #include "runtime/sound/SoundChannel.h"
 #include "runtime/text/TextField.h"
+#include "screens/assessment/AssessmentContainerMediator.h"
+#include "screens/reports/ReportContainerMediator.h"
 #include "shell/AlertMediator.h"
 #include "shell/BackgroundMediator.h"
 #include "shell/LoadingMediator.h"
@@ -137,8 +139,11 @@ void AppMediator::mediatorSetup()
 
 void AppMediator::initReportContainerPage()
 {
+    if (facade().hasMediator(ReportContainerNfts::MEDIATOR_NAME))
+        return;
     _reportContainer = std::make_shared<Container>();
     _mainBody->addChildAt(_reportContainer, 0);
+    facade().registerMediator(std::make_shared<screens::ReportContainerMediator>(_reportContainer));
     _reportContainer->setVisible(false);
 }
 
@@ -186,6 +191,8 @@ void AppMediator::switchView(int index)
 void AppMediator::showAssessmentMainPage()
 {
     ContainerUtil::removeAllChildren(*_mainBody);
+    if (!facade().hasMediator(AssessmentContainerNfts::MEDIATOR_NAME))
+        facade().registerMediator(std::make_shared<screens::AssessmentContainerMediator>(_mainBody));
     send(ToolbarNfts::HIGHLIGHT, ToolbarNfts::ASSESSMENT_BUTTON);
     send(BackgroundNfts::SWITCH_BACKGOURND, BackgroundNfts::TYPE_NORMAL);
     send(AssessmentContainerNfts::START_PAGE);

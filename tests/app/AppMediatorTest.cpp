@@ -3,7 +3,10 @@
 #include "core/notifications/BackgroundNfts.h"
 #include "core/notifications/InternalNfts.h"
 #include "core/notifications/LaunchNfts.h"
+#include "core/notifications/LoadingNfts.h"
+#include "core/notifications/SettingNfts.h"
 #include "core/proxy/MobileNativeFuncProxy.h"
+#include "runtime/events/MouseEvent.h"
 
 namespace oru::test {
 namespace {
@@ -22,6 +25,43 @@ TEST(AppMediator, SwitchesTheMainView)
     EXPECT_THAT(backgrounds.bodies, testing::ElementsAre(BackgroundNfts::TYPE_REPORT, BackgroundNfts::TYPE_NORMAL));
     EXPECT_EQ(settings.count(), 1);
     EXPECT_THROW(app.facade().send(AppNfts::SWITCH_VIEW, 3), IllegalStateError);
+}
+
+TEST(AppMediator, StacksItsLayersAndLendsThemOut)
+{
+    AppDriver app;
+    app.seed();
+    app.start();
+    const auto& root = *app.find("appmediatorbgpanel")->parent();
+    QStringList layers;
+    for (const auto& layer : root.children())
+        layers.append(layer->name());
+    EXPECT_THAT(layers, testing::ElementsAre("appmediatorbgpanel", "appmediatormask", "appmediatormainbody",
+                                             "appmediatortoolbar", "appmediatorpoppanel", "appmediatoralert",
+                                             "appmediatorloading"));
+
+    const auto popLayer = app.find<Container>("appmediatorpoppanel");
+    const auto view = std::make_shared<Container>();
+    app.facade().send(AppNfts::ADD_VIEW_TO_POP_LAYER, view);
+    app.facade().send(LaunchNfts::LAUNCH_SETTING);
+    app.facade().send(AppNfts::ADD_VIEW_TO_POP_LAYER, view);
+    EXPECT_EQ(popLayer->children().back(), view);
+    app.facade().send(AppNfts::REMOVE_VIEW_FROM_POP_LAYER, view);
+    app.facade().send(AppNfts::REMOVE_VIEW_FROM_POP_LAYER, view);
+    app.facade().send(AppNfts::ADD_VIEW_TO_POP_LAYER, nullptr);
+    EXPECT_EQ(view->parent(), nullptr);
+
+    int taps = 0;
+    const auto target = std::make_shared<Container>();
+    target->graphics().fillRect({300, 300, 200, 200}, Qt::white);
+    target->addEventListener(MouseEvent::CLICK, {&app, [&] { ++taps; }});
+    app.find<Container>("appmediatormainbody")->addChild(target);
+    app.facade().send(SettingNfts::EXIT_SETTING, false);
+    app.facade().send(AppNfts::LOCK_SCREEN);
+    app.tap({400, 400});
+    app.facade().send(AppNfts::UNLOCK_SCREEN);
+    app.tap({400, 400});
+    EXPECT_EQ(taps, 1);
 }
 
 TEST(AppMediator, QuitsOnASecondBackKeyWithinThreeSeconds)
@@ -55,11 +95,32 @@ TEST(AppMediator, FollowsTheLifeCycleOfATablet)
     app.wait(60s);
     EXPECT_EQ(app.server.requestsTo("/").size(), probes);
     EXPECT_FALSE(app.host.keepsAwake);
+    EXPECT_EQ(Clock::instance().frameRate(), 1);
     EXPECT_THROW(app.store().numberOfUsers(), DatabaseError);
 
     app.host.dispatchEvent(Event(Host::ACTIVATE));
     EXPECT_EQ(app.store().numberOfUsers(), 1);
     EXPECT_EQ(Clock::instance().frameRate(), 60);
+}
+
+TEST(AppMediator, ADesktopLeavesTheBackKeyAndActivationAloneButLetsGoOnExit)
+{
+    AppDriver app;
+    app.seed();
+    app.start();
+    Clock::instance().setFrameRate(1);
+    app.host.dispatchEvent(Event(Host::ACTIVATE));
+    EXPECT_EQ(Clock::instance().frameRate(), 1);
+    EXPECT_FALSE(app.host.keepsAwake);
+
+    Clock::instance().setFrameRate(60);
+    app.facade().send(LoadingNfts::TYPE_LOCK_SCREEN);
+    app.host.pressBackKey(); // the platform's own action: the application exits
+    EXPECT_TRUE(app.host.toasts.isEmpty());
+    EXPECT_TRUE(app.host.hasQuit);
+    EXPECT_FALSE(app.isShown("loadingMC"));
+    EXPECT_EQ(Clock::instance().frameRate(), 1);
+    EXPECT_THROW(app.store().numberOfUsers(), DatabaseError);
 }
 
 TEST(AppMediator, AnIPadRunsAnalyticsAndIsNotAskedForItsPosition)

@@ -53,6 +53,17 @@ private:
     }
 };
 
+/// Notes whether the settings row was offered when the set-up began.
+class SettingsAtSetup final : public Mediator {
+public:
+    SettingsAtSetup() : Mediator("settings at setup")
+    {
+        listen(N::APP_SETUP, {this, [this] { hadSettings = AppConfigUtil::appConfig() != nullptr; }});
+    }
+
+    bool hadSettings = true;
+};
+
 TEST(Startup, GoesThroughItsStepsOnEachDevice)
 {
     for (const Device device : {DESKTOP, TABLET, IPAD}) {
@@ -85,17 +96,21 @@ TEST(Startup, BuiltInPicturesNeedNoFile)
 TEST(Startup, HoldsTheSplashForWhatRemainsOfTheLoadingTime)
 {
     struct Case {
+        Device device;
         QJsonValue loadingTime;
         Millis skinLoad;
         bool isServerSilent;
         Millis setupAt;
     };
     const Case cases[] = {
-        {"1", 300ms, false, 1300ms},  {"1", 1700ms, false, 1700ms}, {"3", 2400ms, false, 3400ms},
-        {"2.5", 10ms, false, 2010ms}, {"abc", 10ms, false, 10ms},   {"1", 300ms, true, 5300ms},
+        {DESKTOP, "1", 300ms, false, 1300ms},  {DESKTOP, "1", 1700ms, false, 1700ms},
+        {DESKTOP, "3", 2400ms, false, 3400ms}, {DESKTOP, "2.5", 10ms, false, 2010ms},
+        {DESKTOP, "abc", 10ms, false, 10ms},   {DESKTOP, "1", 300ms, true, 5300ms},
+        {TABLET, "1", 300ms, false, 1300ms},   {TABLET, "3", 2400ms, false, 3400ms},
+        {TABLET, "1", 300ms, true, 5300ms},
     };
     for (const Case& test : cases) {
-        AppDriver app;
+        AppDriver app(test.device);
         app.configure("loadingTime", test.loadingTime);
         app.server.answer(app.VERSION_PATH,
                           {R"({"latestVersion": "9.0.0"})", 200,
@@ -105,11 +120,28 @@ TEST(Startup, HoldsTheSplashForWhatRemainsOfTheLoadingTime)
         const auto& setups = app.hear(N::APP_SETUP);
         app.launch();
         app.wait(test.setupAt - 1ms);
-        EXPECT_EQ(setups.count(), 0) << test.setupAt.count();
+        EXPECT_EQ(setups.count(), 0) << test.device.label() << ' ' << test.setupAt.count();
         app.wait(1ms);
-        EXPECT_EQ(setups.count(), 1) << test.setupAt.count();
+        EXPECT_EQ(setups.count(), 1) << test.device.label() << ' ' << test.setupAt.count();
         EXPECT_EQ(app.store().appConfig()->hasNewVersion(), !test.isServerSilent);
     }
+}
+
+TEST(Startup, SetsUpBeforeTheSettingsRowExistsWhenNothingIsToBeWaitedFor)
+{
+    AppDriver app(TABLET);
+    app.configure("loadingTime", "0");
+    app.server.setUp(false);
+    const auto log = std::make_shared<StepLog>();
+    app.facade().registerMediator(log);
+    const auto watcher = std::make_shared<SettingsAtSetup>();
+    app.facade().registerMediator(watcher);
+    app.launch();
+    app.wait();
+    EXPECT_FALSE(watcher->hadSettings);
+    EXPECT_EQ(log->steps, (QStringList{"splash", "shell", "check", "setup", "first use"}));
+    EXPECT_TRUE(app.isShown("toolbar"));
+    EXPECT_NE(AppConfigUtil::appConfig(), nullptr);
 }
 
 TEST(Startup, AsksForTheFirstUseSetupUntilThereIsASchoolAndATeacher)

@@ -43,6 +43,17 @@ void ShellDriver::submit(const Form& form)
     go("finish_btn");
 }
 
+void ShellDriver::look(const QString& name)
+{
+    screenshot(name + '-' + device.label());
+    for (const QString& text : shownTexts()) {
+        const auto field = std::static_pointer_cast<TextField>(findText(text));
+        const std::string where = QString(name + ": " + text).toStdString();
+        EXPECT_LE(field->textWidth() + 2 * TextField::GUTTER, field->localBounds().width() + 0.01) << where;
+        EXPECT_EQ(field->numVisibleLines(), field->numLines()) << where;
+    }
+}
+
 QString ShellDriver::textOf(const QString& path) const
 {
     if (const auto control = std::dynamic_pointer_cast<touch::NativeText>(find(path)))

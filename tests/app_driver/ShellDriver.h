@@ -21,6 +21,8 @@ public:
     void fillForm(const Form& form);
     /// Fills the form of the panel's page and taps its finish button.
     void submit(const Form& form);
+    /// Saves a screenshot named after the screen and the device, and expects every shown text to fit its field.
+    void look(const QString& name);
     /// The text of a text control or a text field.
     QString textOf(const QString& path) const;
 

@@ -32,5 +32,14 @@ TEST(QuitCmd, QuitsOnlyOnceTheQuestionIsAnswered)
     EXPECT_TRUE(app.host.hasQuit);
 }
 
+TEST(QuitCmd, CountsEachExitOnTheSettingsRow)
+{
+    AppDriver app;
+    app.start();
+    app.facade().send(QuitNfts::EXITING);
+    app.facade().send(QuitNfts::EXITING);
+    EXPECT_EQ(app.store().appConfig()->usageSinceUpgradeWarning, 2);
+}
+
 }
 }

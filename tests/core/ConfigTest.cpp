@@ -1,4 +1,5 @@
 #include "app_driver/AppDriver.h"
+#include "core/constant/AppSettings.h"
 #include "core/proxy/ConfigProxy.h"
 #include "core/proxy/ResultConfigProxy.h"
 #include "core/proxy/UiConfigProxy.h"
@@ -20,7 +21,8 @@ TEST(Config, EveryShippedModeIsUsableAndReachesNoRealHost)
     for (const QString& mode : modes) {
         document["mode"] = mode;
         ConfigProxy config(document);
-        for (const QUrl url : {config.versioningURL(), config.resultUploadURL(), config.emailResultURL()})
+        for (const QUrl url :
+             {config.versioningURL(), config.resultUploadURL(), config.emailResultURL(), config.networkStatusURL()})
             EXPECT_TRUE(url.scheme() == "https" && url.host().endsWith(".example")) << url.toString();
         EXPECT_TRUE(app.home.read(config.firstTimeDbPath()).startsWith("SQLite format 3"));
         const bool isShared = mode.startsWith("desktop") || mode == "android-beta";
@@ -28,6 +30,11 @@ TEST(Config, EveryShippedModeIsUsableAndReachesNoRealHost)
             config.dbFile().startsWith(isShared ? app.home.folders().user + "/oru/" : app.home.folders().storage))
             << mode;
     }
+
+    const AppSettings settings = AppSettings::read();
+    for (const QUrl url : {settings.statusURL, settings.homePage, settings.webStoreURL})
+        EXPECT_TRUE(url.scheme() == "https" && url.host().endsWith(".example")) << url.toString();
+    EXPECT_EQ(settings.consolePassword, "");
 }
 
 TEST(Config, ListsAndSentences)

@@ -1,4 +1,5 @@
 #include "core/mobile/AppInfo.h"
+#include "core/mobile/DeviceUtils.h"
 #include "core/vo/SchoolVo.h"
 #include "core/vo/TestResultVo.h"
 #include "support/TestApp.h"
@@ -123,6 +124,21 @@ TEST(AppInfo, VersionNumbers)
         EXPECT_EQ(AppInfo{text}.versionNum(), number) << text;
     EXPECT_TRUE(AppInfo{"1.2.9"}.isVersionOutdated("1.2.10"));
     EXPECT_FALSE(AppInfo{"1.2.9"}.isVersionOutdated("1.2.9"));
+}
+
+TEST(DeviceUtils, AnAppleDeviceIsToldByTheLastWordOfItsSystem)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {"iPhone OS 9.3 iPad3,4", true}, {"iPhone OS 8.1 iPhone5,2", true},
+        {"iPhone OS 9.3 iPod5,1", true}, {"iPad3,4 Linux 5.10.43", false},
+        {"Windows 10", false},           {"iPhone OS 9.3 iPad", false},
+        {"iPhone OS 9.3 Mac,1", false},
+    };
+    for (const auto& [os, isIOS] : cases) {
+        TestApp app;
+        app.host.os = os;
+        EXPECT_EQ(DeviceUtils::isIOS(), isIOS) << os;
+    }
 }
 
 }

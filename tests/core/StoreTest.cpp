@@ -211,6 +211,31 @@ TEST(Store, AnOlderFileGainsItsColumnsAndKeepsItsRows)
     EXPECT_NE(AppConfigUtil::appConfig(), nullptr);
 }
 
+/// Notes whether settings are offered or stored while the database is being announced.
+class SettingsWatcher final : public Mediator {
+public:
+    SettingsWatcher() : Mediator("settings watcher")
+    {
+        listen(LocalDataNfts::DB_SETUP_DONE, {this, [this] {
+                                                  offered = AppConfigUtil::appConfig() != nullptr;
+                                                  stored = LocalDbProxy::of(facade()).appConfig() != nullptr;
+                                              }});
+    }
+
+    bool offered = true;
+    bool stored = true;
+};
+
+TEST(Store, MakesTheSettingsRowOnceTheDatabaseHasBeenAnnounced)
+{
+    AppDriver app;
+    const auto watcher = std::make_shared<SettingsWatcher>();
+    app.facade().registerMediator(watcher);
+    app.start();
+    EXPECT_FALSE(watcher->offered || watcher->stored);
+    EXPECT_EQ(AppConfigUtil::appConfig()->resultDisplayMode, AppConfigVo::RESULT_DISPLAY_MODE_DESCRIPTION);
+}
+
 TEST(Store, TheFirstTimeFileIsEmptyAndLacksNoColumn)
 {
     AppDriver app;

@@ -1,4 +1,5 @@
 #include "exercise_types/multiple_choice/MultipleChoiceController.h"
+#include "quiz_driver/Moves.h"
 #include "quiz_driver/QuizRig.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/PictureLoader.h"
@@ -181,6 +182,23 @@ TEST(MultipleChoice, LeftOverOptionsAreEmptyAndTakeNoTaps)
         app.wait(800ms);
         EXPECT_EQ(app.results.back().correct, 0);
     }
+}
+
+TEST(MultipleChoice, ADoubleTapAnswersOneQuestion)
+{
+    QuizRig app;
+    app.show(choices("EA4_IQ_SGF", {TestCourse::question({{"text", "first"}}, {"*a", "b", "c", "d"}),
+                                    TestCourse::question({{"text", "second"}}, {"*e", "f", "g", "h"})}));
+    const QPointF key = options(app)[0]->stageBounds().center();
+    app.tap(key);
+    app.wait(120ms);
+    app.tap(key);
+    app.wait(1s);
+    EXPECT_TRUE(app.findText("second"));
+    EXPECT_TRUE(app.results.empty());
+    tapCalmly(app, key);
+    app.wait(1s);
+    EXPECT_EQ(app.results.at(0).correct, 2);
 }
 
 TEST(MultipleChoice, ShufflingKeepsTheKeys)

@@ -1,5 +1,5 @@
 #include "exercise/PackValues.h"
-#include "quiz_driver/Student.h"
+#include "quiz_driver/Moves.h"
 #include "runtime/display/PictureLoader.h"
 #include "runtime/text/TextField.h"
 
@@ -60,7 +60,7 @@ void answerMultipleChoice(const Task& task)
         });
         if (item == unanswered.end())
             throw Error("the page shows no question of exercise " + task.data.code);
-        task.app.tap(optionToTap(task, *item));
+        tapCalmly(task.app, optionToTap(task, *item));
         unanswered.erase(item);
         if (task.isPractice) {
             task.app.waitUntil([&] { return task.app.isShown("next"); });

@@ -64,7 +64,7 @@ TestApp::Place Monkey::someTarget()
 
 void Monkey::typeSomething()
 {
-    _history.append("keys");
+    note("keys");
     if (!NativeTextInput::focused())
         return _app.pressKey(KEYS[below(std::size(KEYS))]);
     if (below(3) == 0)
@@ -74,13 +74,17 @@ void Monkey::typeSomething()
         _app.pressKey(KEYS[below(std::size(KEYS))]);
 }
 
-void Monkey::note(const QString& action, const TestApp::Place& place)
+void Monkey::note(const QString& action)
 {
     constexpr qsizetype KEPT = 12;
-    const QPointF point = place.path.isEmpty() ? place.point : QPointF();
-    _history.append(QString("%1 at %2,%3").arg(action).arg(point.x()).arg(point.y()));
+    _history.append(action);
     if (_history.size() > KEPT)
         _history.removeFirst();
+}
+
+void Monkey::note(const QString& action, const TestApp::Place& place)
+{
+    note(QString("%1 at %2,%3").arg(action).arg(place.point.x()).arg(place.point.y()));
 }
 
 void Monkey::act()
@@ -117,7 +121,7 @@ void Monkey::pickAction()
     } else {
         // Now and then long enough for every time-out to strike.
         const int wait = roll < 98 ? below(2500) : below(30'000);
-        _history.append(QString("wait %1 ms").arg(wait));
+        note(QString("wait %1 ms").arg(wait));
         _app.wait(std::chrono::milliseconds(wait));
     }
 }

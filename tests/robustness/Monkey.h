@@ -21,12 +21,15 @@ public:
     const std::set<QString>& seen() const { return _seen; }
     /// The latest actions, oldest first, to tell what led to a fault.
     QString history() const { return _history.join('\n'); }
+    /// Adds what someone else did to the history.
+    void note(const QString& action);
 
 private:
     void pickAction();
     TestApp::Place somewhere();
     TestApp::Place someTarget();
     void note(const QString& action, const TestApp::Place& place);
+
     void typeSomething();
 
     TestApp& _app;

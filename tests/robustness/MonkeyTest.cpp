@@ -28,9 +28,10 @@ bool isHome(const ShellDriver& app)
 }
 
 /// What a teacher does to get back to the start page from wherever a child has left the application.
-void goHome(ShellDriver& app, int visit)
+void goHome(ShellDriver& app, Monkey& monkey, int visit)
 {
     for (int step = 0; step < 40 && !isHome(app); ++step) {
+        monkey.note("going home from: " + app.shownTexts().join(" | "));
         if (NativeTextInput::focused())
             app.pressKey(Qt::Key_Return);
         if (app.hasAlert())
@@ -54,7 +55,8 @@ void goHome(ShellDriver& app, int visit)
     }
     if (!isHome(app))
         app.screenshot("monkey-stuck");
-    ASSERT_TRUE(isHome(app)) << "stuck at: " << app.shownTexts().join(" | ").toStdString();
+    ASSERT_TRUE(isHome(app)) << "stuck at: " << app.shownTexts().join(" | ").toStdString() << ", after:\n"
+                             << monkey.history().toStdString();
 }
 
 TEST_P(AppMonkey, CannotBreakTheApplicationAndTheStartPageCanBeReached)
@@ -72,7 +74,7 @@ TEST_P(AppMonkey, CannotBreakTheApplicationAndTheStartPageCanBeReached)
         if (std::exchange(app.host.hasQuit, false))
             app.restart();
         if (action % HOMECOMING == 0 || action == actions) {
-            goHome(app, action);
+            goHome(app, monkey, action);
             app.log = {};
         }
         // Every box comes with the dimmed screen that cancels it.

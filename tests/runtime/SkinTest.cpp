@@ -1,3 +1,4 @@
+#include "runtime/device/Window.h"
 #include "runtime/display/Button.h"
 #include "runtime/display/Clip.h"
 #include "runtime/events/MouseEvent.h"
@@ -76,6 +77,20 @@ TEST(Skin, ButtonsShowAPressAndDisabledOnesSendNoClick)
     button->setEnabled(false);
     app.tap(button);
     EXPECT_EQ(clicks, 1);
+}
+
+TEST(Skin, TheMouseShowsAHandOnlyOverAButtonThatCanBePressed)
+{
+    TestApp app;
+    const auto button = show<Clip>(app, "sampler")->child<Button>("ok");
+    const auto cursorAt = [&](const TestApp::Place& place) {
+        app.moveTo(place);
+        return app.window().cursor().shape();
+    };
+    EXPECT_EQ(cursorAt(button->localToGlobal({2, 2})), Qt::PointingHandCursor);
+    EXPECT_EQ(cursorAt({900, 700}), Qt::ArrowCursor);
+    button->setEnabled(false);
+    EXPECT_EQ(cursorAt(button), Qt::ArrowCursor);
 }
 
 TEST(ClassSpace, TheFirstDefinitionHoldsUntilItIsUnloaded)

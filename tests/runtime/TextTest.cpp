@@ -36,6 +36,24 @@ TEST(TextField, ReadsMarkupOnlyWhenAskedTo)
     EXPECT_EQ(field.numLines(), 2);
 }
 
+TEST(TextField, FormatsARangeOfItsTextUntilTheTextIsSetAgain)
+{
+    TextField field;
+    field.setDefaultTextFormat({.size = 20});
+    field.setText("I like it");
+    const TextFormat red{.size = 20, .color = QColor(0xC62828)};
+    field.setTextFormat(red, 2, 6);
+    field.setTextFormat({.size = 20, .bold = true}, 7, 99);
+    QList<TextFormat> formats;
+    for (const int index : {1, 2, 5, 6, 8})
+        formats.append(field.textFormat(index));
+    EXPECT_EQ(formats, (QList<TextFormat>{{.size = 20}, red, red, {.size = 20}, {.size = 20, .bold = true}}));
+    const double width = field.textWidth();
+    field.setText("I like it");
+    EXPECT_EQ(field.textFormat(2), (TextFormat{.size = 20}));
+    EXPECT_LT(field.textWidth(), width);
+}
+
 TEST(TextField, MeasuresWrapsAndFollowsItsText)
 {
     TextField field;

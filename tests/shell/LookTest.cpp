@@ -10,17 +10,7 @@ namespace {
 using namespace core;
 
 struct ShellLook : testing::TestWithParam<Device> {
-    /// Saves the screen, on which every text must fit its field.
-    void look(const QString& name)
-    {
-        app.screenshot("shell-" + name + '-' + app.device.label());
-        for (const QString& text : app.shownTexts()) {
-            const auto field = std::static_pointer_cast<TextField>(app.findText(text));
-            const std::string where = QString(name + ": " + text).toStdString();
-            EXPECT_LE(field->textWidth() + 2 * TextField::GUTTER, field->localBounds().width() + 0.01) << where;
-            EXPECT_EQ(field->numVisibleLines(), field->numLines()) << where;
-        }
-    }
+    void look(const QString& name) { app.look("shell-" + name); }
 
     ShellDriver app{GetParam()};
 };
@@ -98,7 +88,9 @@ TEST_P(ShellLook, EveryPageAndBoxHoldsTheLongestTexts)
     app.facade().send(NavibarNfts::SHOW_NAVI, {});
     app.facade().send(NavibarNfts::UPDATE_TITLE, QString(name + "的测试报告"));
     look("bars");
-    app.facade().send(AlertNfts::SHOW_ALERT, {.title = "版本更新检测", .content = "未检测到正确的网络连接！"});
+    app.facade().send(
+        AlertNfts::SHOW_ALERT,
+        {.title = "发送失败", .content = "请检查网络并重新发送， 或网络正常后历史测试报告中完成发送操作。"});
     look("message");
     app.facade().send(AlertNfts::SHOW_ALERT,
                       {.type = AlertNfts::TYPE_OK_CANCEL, .title = "退出", .content = "确认退出程序吗？"});

@@ -57,6 +57,9 @@ TEST_F(Shell, TheNewestAlertWinsAndASendersViewCanBeShownAgain)
     view->graphics().fillRect({0, 0, 200, 100}, Qt::white);
     for (int round = 0; round < 2; ++round) {
         app.facade().send(AlertNfts::SHOW_ALERT, {.type = AlertNfts::TYPE_SECURITY_CODE, .vo = teacher});
+        const QRectF box = app.find("securityCheckBox")->stageBounds();
+        EXPECT_EQ(box.center().x(), 640);
+        EXPECT_NEAR(box.top(), (800 - box.height()) / 2 * 0.6, 0.01);
         app.tap("code_input");
         app.facade().send(AlertNfts::SHOW_ALERT, {.type = AlertNfts::TYPE_GENERIC, .view = view});
         EXPECT_EQ(app.find<Container>("appmediatoralert")->numChildren(), 2);
@@ -68,11 +71,25 @@ TEST_F(Shell, TheNewestAlertWinsAndASendersViewCanBeShownAgain)
 
 TEST_F(Shell, AMessageBoxHasRoomForAllItsLines)
 {
+    // The box counts a message's lines by its breaks, so no line of the longest messages may wrap.
     const QString longest = "请检查网络并重新发送， 或网络正常后历史测试报告中完成发送操作。";
-    for (const QString& message : {QString(), longest, QStringList(9, "学校名称的长度必须大于4个字符").join('\n')}) {
+    const QString refusals = QStringList{"小朋友的名字长度不能超过5个字符",
+                                         "家长姓名长度必须大于1个字符",
+                                         "请输入有效的电子邮箱地址",
+                                         "请输入有效的手机号码",
+                                         "请选择小朋友的性别",
+                                         "请选择监测老师",
+                                         "email已被占用",
+                                         "请先填写学校信息",
+                                         "保存失败，请重试"}
+                                 .join('\n');
+    for (const QString& message : {QString(), longest, refusals}) {
         app.facade().send(AlertNfts::SHOW_ALERT, {.content = message});
         const auto content = app.find<TextField>("content");
         const QRectF ok = app.find("ok_btn")->stageBounds();
+        if (!message.isEmpty()) {
+            EXPECT_EQ(content->numLines(), message.count('\n') + 1) << message.toStdString();
+        }
         EXPECT_EQ(content->numVisibleLines(), content->numLines());
         EXPECT_LE(content->stageBounds().bottom(), ok.top());
         EXPECT_TRUE(app.find("messagebox/bg")->stageBounds().contains(ok));
@@ -112,7 +129,7 @@ TEST_F(Shell, TheScrollThumbShowsWhileAListMovesAndStaysAtTheTopWhenAllFits)
             app.waitFrames();
         }
         if (rows == 3)
-            EXPECT_TRUE(!app.isShown("block") || app.find("block")->y() == app.find("bar")->y());
+            EXPECT_TRUE(app.isShown("block") && app.find("block")->y() == app.find("bar")->y());
         else
             EXPECT_NEAR(app.find("block")->stageBounds().bottom(), app.find("bar")->stageBounds().bottom(), 0.01);
         app.release({640, 220});

@@ -17,12 +17,20 @@ TEST(FirstUse, AsksForASchoolAndATeacherOnlyOnce)
     app.go("reportButtonCover");
     app.tapOutside();
     EXPECT_EQ(app.find<Clip>("testButton")->currentFrame(), 2);
+    app.submit({{"school_name", "四个字名"}});
+    EXPECT_EQ(app.confirmAlert(), "学校名称的长度必须大于4个字符\n学校地址的长度必须大于6个字符\n电话号码不能为空");
+    EXPECT_TRUE(app.isShown("firstUseSchoolInfoSettingView"));
+    EXPECT_FALSE(app.store().currentSchool());
     app.submit(app.schoolForm());
     EXPECT_TRUE(app.isShown("firstUseUserAddView"));
 
     app.restart();
     app.wait(1s);
     EXPECT_FALSE(app.isShown("school_name"));
+    app.submit(app.teacherForm("王老师", "wang"));
+    EXPECT_EQ(app.confirmAlert(), "请输入有效的电子邮箱地址");
+    EXPECT_TRUE(app.isShown("firstUseUserAddView"));
+    EXPECT_EQ(app.store().numberOfUsers(), 0);
     app.submit(app.teacherForm());
     EXPECT_FALSE(app.isPanelOpen());
     EXPECT_FALSE(app.facade().hasMediator(FirstUseNfts::NAME));
@@ -76,6 +84,12 @@ TEST_F(Settings, APageTakesNoTapsWhileItMovesAndItsMediatorGoesWithIt)
     app.wait(1s);
     EXPECT_FALSE(isRegistered(shell::SchoolInfoMediator::MEDIATOR_NAME));
 
+    // Pages also leave without a tap, which would have ended the edit by itself.
+    app.go("school_info_item");
+    app.tap("school_name");
+    app.facade().send(SettingNfts::POP_VIEW);
+    EXPECT_EQ(NativeTextInput::focused(), nullptr);
+    app.wait(1s);
     app.go("school_info_item");
     app.tap("school_name");
     app.facade().send(SettingNfts::EXIT_SETTING, false);
@@ -125,6 +139,8 @@ TEST_F(Settings, TheDisplayModeIsStoredAtOnceAndTheMarkFollowsTheStore)
     EXPECT_EQ(updates.count(), 1);
     EXPECT_EQ(app.store().appConfig()->resultDisplayMode, AppConfigVo::RESULT_DISPLAY_MODE_CODE);
 
+    // The report list reloads for the new mode, under the loading lock.
+    app.wait(800ms);
     app.refuseWrites("AppConfig");
     app.tap("mode_standard");
     EXPECT_EQ(app.confirmAlert(), "保存失败，请重试");

@@ -7,7 +7,7 @@ DeviceFacts TestHost::facts() const
     constexpr const char* systems[] = {"Windows 10", "Linux 5.10.43", "iPhone OS 9.3 iPad3,4"};
     constexpr const char* makers[] = {"windows", "android", "ios"};
     return {.cpuArchitecture = _device.kind == Device::Desktop ? "x86_64" : "ARM",
-            .os = systems[_device.kind],
+            .os = os.isEmpty() ? systems[_device.kind] : os,
             .manufacturer = makers[_device.kind],
             .screenSize = _device.kind == Device::Desktop ? QSize(2560, 1440) : _device.size,
             .applicationVersion = applicationVersion,

@@ -37,6 +37,8 @@ public:
     std::unique_ptr<Voice> startVoice(const QString& name, const Pcm&) override;
 
     QString applicationVersion = "1.0.0";
+    /// The operating system as the device names it; empty for the usual one of its kind.
+    QString os;
     QStringList toasts;
     QStringList openedUrls;
     /// The address or symbol name of every sound that was started.

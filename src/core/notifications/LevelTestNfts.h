@@ -16,6 +16,10 @@ struct LevelTestNfts {
 
     static constexpr Notice<LevelTestInput> START_QUIZ{"LevelTestMediatorSTART_QUIZ"};
     static constexpr Notice<> DEPOSE_QUIZ{"LevelTestMediatorDEPOSE_QUIZ"};
+
+    /// The close button's distance from the upper right corner, in design pixels.
+    static constexpr double MARGIN_TOP = 25;
+    static constexpr double MARGIN_RIGHT = 45;
 };
 
 }

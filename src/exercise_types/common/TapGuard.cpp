@@ -22,11 +22,16 @@ void TapGuard::onPress(MouseEvent& event)
         event.stopImmediatePropagation();
 }
 
-void TapGuard::onRelease(const MouseEvent& event)
+void TapGuard::onRelease(MouseEvent& event)
 {
+    // Some controls answer the release, as options do.
+    if (_isIgnoring) {
+        event.stopImmediatePropagation();
+        return;
+    }
     // The hand cursor tells buttons, cells and tiles from the scenery.
     const auto* control = static_cast<const Node*>(event.target());
-    if (_isIgnoring || !control->useHandCursor())
+    if (!control->useHandCursor())
         return;
     _repeatArea = control->boundsIn(_page);
     _repeatsUntil = Clock::instance().now() + DOUBLE_TAP_TIME;

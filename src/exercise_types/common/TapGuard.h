@@ -17,7 +17,7 @@ public:
 
 private:
     void onPress(MouseEvent& event);
-    void onRelease(const MouseEvent& event);
+    void onRelease(MouseEvent& event);
     void onClick(Event& event) const;
 
     Container& _page;

@@ -55,7 +55,10 @@ void play(const std::shared_ptr<Sound>& sound)
 
 MultipleChoiceController::MultipleChoiceController(std::shared_ptr<Container> view)
     : ExerciseController(std::move(view)), _touchSound(AssetRegistry::instance().sound(ExerciseResources::TOUCH_SOUND))
-{}
+{
+    // An option may be answered while the page slides in; only the second half of a double tap is kept from it.
+    _guard.open();
+}
 
 void MultipleChoiceController::initialize(const ExerciseData& data)
 {

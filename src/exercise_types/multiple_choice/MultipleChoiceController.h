@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exercise/ExerciseController.h"
+#include "exercise_types/common/TapGuard.h"
 #include "exercise_types/multiple_choice/SelectController.h"
 #include "exercise_types/multiple_choice/StemController.h"
 
@@ -42,6 +43,7 @@ private:
     std::shared_ptr<Node> _explainBtn;
     std::shared_ptr<Sound> _touchSound;
     EventListenerManager _listeners;
+    TapGuard _guard{*_view};
 };
 
 }

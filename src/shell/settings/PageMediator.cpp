@@ -17,11 +17,12 @@ void PageMediator::onRemove()
     ViewMediator::onRemove();
 }
 
-PageMediator::Input PageMediator::addInput(const QString& name, const InputSpec& spec)
+PageMediator::Input PageMediator::addInput(Container& parent, const QString& name, const InputSpec& spec)
 {
-    const Input input = _inputs.emplace_back(ViewUtils::getNativeTextById(*_view, name));
+    const Input input = _inputs.emplace_back(ViewUtils::getNativeTextById(parent, name));
     input->setMaxChars(spec.maxChars);
-    input->setPrompt(spec.prompt);
+    if (!spec.prompt.isEmpty())
+        input->setPrompt(spec.prompt);
     input->setSoftKeyboardType(spec.keyboard);
     return input;
 }

@@ -39,8 +39,10 @@ protected:
 
     void onRemove() override;
 
-    /// Replaces a text field of the view by a text control.
-    Input addInput(const QString& name, const InputSpec& spec);
+    /// Replaces a text field of the view, or of a part of it, by a text control. Without a prompt of its own it keeps
+    /// the field's text as its prompt.
+    Input addInput(Container& parent, const QString& name, const InputSpec& spec);
+    Input addInput(const QString& name, const InputSpec& spec) { return addInput(*_view, name, spec); }
     /// The same for a security code, which is masked.
     Input addCodeInput(const QString& name, const QString& prompt);
     void setInputsEditable(bool editable);

@@ -106,7 +106,7 @@ std::optional<Start> measure(const QString& program)
 
 }
 
-// Usage: oru_startup_bench PROGRAM BARE_WINDOW, under an X server. Prints "name value" lines.
+// Usage: oru_window_bench PROGRAM BARE_WINDOW, under an X server. Prints "name value" lines.
 int main(int argc, char** argv)
 {
     const QGuiApplication application(argc, argv);

@@ -1,0 +1,141 @@
+#!/usr/bin/env bash
+# Asks a speech recogniser whether each spoken word of the course can be told from the options beside it.
+# Usage: check-speech.sh [COURSE_DIR] [EXDATA_DIR]
+# Needs pocketsphinx, pocketsphinx-en-us and jq; it is not part of the build. Prints one line for each
+# recording that is heard as something else, and fails when there is any.
+#
+# What a recording must be told from: the texts of its options; the names of its option pictures, put in
+# place of the key's name in what is said; the other three words of its matching page; and for a spelled
+# word, the other single words spoken at its level. Long texts are left out.
+set -euo pipefail
+
+course=${1:-assets/course}
+exdata=${2:-build/release/app/exercise-resources/exdata}
+model=/usr/share/pocketsphinx/model/en-us
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# What a child calls a picture. An action has the forms that follow "is" and "can".
+declare -A NAMES=(
+    [tropical_fish]=fish [red_car]=car [panda_face]=panda [lion_face]=lion [monkey_face]=monkey
+    [racehorse]=horse [hand_splayed]=hand [soccer]=ball [sunny]=sun [deciduous_tree]=tree
+    [blue_book]=book [icecream]="ice cream" [birthday]=cake [school_satchel]=bag [tophat]=hat
+    [straight_ruler]=ruler [tangerine]=orange [sleeping_accommodation]="sleeping|sleep"
+    [runner]="running|run" [swimmer]="swimming|swim" [bicyclist]="riding|ride" [walking]="walking|walk"
+    [horse_racing]="riding a horse|ride a horse" [bath]="having a bath|have a bath" [rowboat]="rowing|row"
+    [basketball_player]="playing basketball|play basketball" [skier]="skiing|ski" [dancer]="dancing|dance"
+)
+NUMBERS=(zero one two three four five six seven eight nine)
+
+# "{3 apple}" is "three", "{cat2 on table}" is "cat on table", "{runner}" is "running|run".
+name_of() {
+    local picture=${1#\{}
+    picture=${picture%\}}
+    if [[ $picture =~ ^([0-9])\  ]]; then
+        echo "${NUMBERS[${BASH_REMATCH[1]}]}"
+        return
+    fi
+    local words=() word
+    for word in $picture; do
+        word=${word%%[0-9]}
+        words+=("${NAMES[$word]:-${word//_/ }}")
+    done
+    echo "${words[*]}"
+}
+
+# Says what is said with the key's name replaced by another picture's name, word by word for a scene.
+in_place_of() {
+    local said=$1 key=$2 other=$3
+    if [[ $key != *"|"* && $key == *" "*" "* ]]; then
+        read -ra keys <<<"$key"
+        read -ra others <<<"$other"
+        for i in "${!keys[@]}"; do said=$(sed -E "s/\\b${keys[$i]}\\b/@$i@/" <<<"$said"); done
+        for i in "${!keys[@]}"; do said=${said//@$i@/${others[$i]}}; done
+        echo "$said"
+        return
+    fi
+    IFS='|' read -ra keyForms <<<"$key"
+    IFS='|' read -ra otherForms <<<"$other"
+    for i in "${!keyForms[@]}"; do
+        if grep -qiw -- "${keyForms[$i]}" <<<"$said"; then
+            sed -E "s/\\b${keyForms[$i]}\\b/${otherForms[$i]:-${otherForms[0]}}/I" <<<"$said"
+            return
+        fi
+    done
+    echo "$other"
+}
+
+words_of() { tr 'A-Z' 'a-z' <<<"$1" | sed -E "s/[^a-z' ]+/ /g; s/ +/ /g; s/^ | $//g"; }
+
+# Prints: code, index of the question within its exercise, what is said, and the options, key first.
+list_prompts() {
+    awk -v FS='\n' '
+        function flush(  i, said, rest, n, options, key, k) {
+            if (code == "") return
+            if (module ~ /^MAT_/) {
+                for (i = 1; i <= lines; ++i)
+                    if (match(line[i], /<[^>]*>/)) spoken[++heard] = substr(line[i], RSTART + 1, RLENGTH - 2)
+                for (i = 1; i <= heard; ++i) {
+                    rest = ""
+                    for (k = 1; k <= heard; ++k) if (k != i) rest = rest "\t" spoken[k]
+                    print code "\t" i "\t" spoken[i] "\t" spoken[i] rest
+                }
+            } else if (match(text, /<[^>]*>/)) {
+                said = substr(text, RSTART + 1, RLENGTH - 2)
+                rest = substr(text, index(text, "=") + 1)
+                n = split(rest, options, "|")
+                key = ""; others = ""
+                for (i = 1; i <= n; ++i) {
+                    gsub(/^ +| +$/, "", options[i])
+                    if (options[i] ~ /^\*/) key = substr(options[i], 2); else others = others "\t" options[i]
+                }
+                if (module ~ /^LR_/) { key = said; others = "" }
+                if (module != "MC_LISTEN_TEXT" && length(said) <= 40) print code "\t1\t" said "\t" key others
+            }
+            code = ""; text = ""; lines = 0; heard = 0
+        }
+        /^[0-9]+ [A-Z0-9_]+$/ { flush(); split($0, head, " "); code = head[1]; module = head[2]; next }
+        /^[ \t]*(#|$)/ { next }
+        { sub(/^[ \t]+/, ""); line[++lines] = $0; text = text " " $0 }
+        END { flush() }
+    ' "$1"
+}
+
+failures=0
+checked=0
+for source in "$course"/*.pack; do
+    pack=$(basename "$source" .pack)
+    list_prompts "$source" >"$work/prompts"
+    # A spelled word is told from the other single words of its level.
+    level=${pack%-*}
+    singles=$(for other in "$course/$level"-*.pack; do list_prompts "$other"; done | awk -F'\t' '$3 !~ / /' | cut -f3 | sort -u)
+    while IFS=$'\t' read -r code index said key others; do
+        sound=$(jq -r --argjson code "$code" --argjson i "$((index - 1))" \
+            '.data[] | select(.code == $code) | .data[$i].question.sound' "$exdata/$pack/pack.json")
+        file="$exdata/${sound#\$EXDATAROOT\$}"
+        alternatives=("$said")
+        IFS=$'\t' read -ra rest <<<"$others"
+        if [[ $key == "{"* ]]; then
+            for other in "${rest[@]}"; do
+                alternatives+=("$(in_place_of "$said" "$(name_of "$key")" "$(name_of "$other")")")
+            done
+        elif [[ -z ${rest[*]} ]]; then
+            mapfile -t -O 1 alternatives < <(grep -vxF -- "$said" <<<"$singles")
+        else
+            alternatives+=("${rest[@]}")
+        fi
+        grammar=$(for alternative in "${alternatives[@]}"; do words_of "$alternative"; done | sort -u | paste -sd'|' | sed 's/|/ | /g')
+        printf '#JSGF V1.0;\ngrammar options;\npublic <said> = %s;\n' "$grammar" >"$work/options.gram"
+        lame --quiet --decode "$file" "$work/loud.wav"
+        sox "$work/loud.wav" -r 16000 -c 1 -b 16 "$work/heard.wav"
+        heard=$(pocketsphinx_continuous -hmm "$model/en-us" -dict "$model/cmudict-en-us.dict" \
+            -jsgf "$work/options.gram" -infile "$work/heard.wav" -logfn /dev/null 2>/dev/null | tr -s ' \n' ' ' | sed 's/ $//')
+        ((++checked))
+        if [[ $heard != "$(words_of "$said")" ]]; then
+            echo "$pack, exercise $code: \"$said\" is heard as \"$heard\" among: $grammar"
+            ((++failures))
+        fi
+    done <"$work/prompts"
+done
+echo "$checked recordings, $failures heard as something else"
+((failures == 0))
