@@ -2,6 +2,7 @@
 
 #include "app_driver/ShellDriver.h"
 #include "quiz_driver/QuizRig.h"
+#include "quiz_driver/TestCourse.h"
 #include "robustness/Soak.h"
 #include "runtime/text/NativeTextInput.h"
 
@@ -17,39 +18,42 @@ constexpr int HOMECOMING = 250;
 struct AppRun {
     Device device;
     bool isFirstUse;
+    bool isPractice;
 };
 
 class AppMonkey : public testing::TestWithParam<AppRun> {};
 
 bool isHome(const ShellDriver& app)
 {
-    return app.isShown("settingButtonCover") && !app.isPanelOpen() && !app.hasAlert() && !app.isShown("selectPanel") &&
-           !app.isShown("securityCheckBox") && !app.isLocked();
+    const char* covers[] = {"selectPanel", "securityCheckBox", "sendReportOptionPanel", "studentregistrationcontainer"};
+    return app.isShown("assessmentStart/start") && app.isShown("testButtonCover") && !app.isPanelOpen() &&
+           !app.hasAlert() && !app.isLocked() &&
+           std::ranges::none_of(covers, [&](const char* cover) { return app.isShown(cover); });
 }
 
 /// What a teacher does to get back to the start page from wherever a child has left the application.
 void goHome(ShellDriver& app, Monkey& monkey, int visit)
 {
+    // Taken in turn, topmost first.
+    const char* ways[] = {"cancelButton",   "btn_close", "navibar/backButton", "back_btn", "settingListView/finish_btn",
+                          "testButtonCover"};
     for (int step = 0; step < 40 && !isHome(app); ++step) {
         monkey.note("going home from: " + app.shownTexts().join(" | "));
         if (NativeTextInput::focused())
             app.pressKey(Qt::Key_Return);
-        if (app.hasAlert())
-            app.go(app.isShown("appmediatoralert/ok_btn") ? "appmediatoralert/ok_btn" : "appmediatoralert/cancel_btn");
-        else if (app.isShown("securityCheckBox/cancel_btn"))
-            app.go("securityCheckBox/cancel_btn");
-        else if (app.isShown("selectPanel") || app.isShown("securityCheckBox"))
+        const auto way = std::ranges::find_if(ways, [&](const char* path) { return app.isShown(path); });
+        if (app.isShown("securityCheckBox") || app.isShown("selectPanel") || app.isShown("sendReportOptionPanel"))
             app.tapOutside();
+        else if (app.hasAlert())
+            app.go(app.isShown("appmediatoralert/ok_btn") ? "appmediatoralert/ok_btn" : "appmediatoralert/cancel_btn");
         else if (app.isLocked())
             app.wait(5s);
         else if (app.isShown("firstUseSchoolInfoSettingView"))
             app.submit(ShellDriver::schoolForm());
         else if (app.isShown("firstUseUserAddView"))
             app.submit(ShellDriver::teacherForm("王老师", QString("home%1@example.com").arg(visit)));
-        else if (app.isShown("back_btn"))
-            app.go("back_btn");
-        else if (app.isShown("settingListView/finish_btn"))
-            app.go("settingListView/finish_btn");
+        else if (way != std::end(ways))
+            app.go(*way);
         else
             app.wait(1s);
     }
@@ -64,6 +68,7 @@ TEST_P(AppMonkey, CannotBreakTheApplicationAndTheStartPageCanBeReached)
     const std::uint32_t seed = Soak::seed("application monkey");
     const int actions = Soak::stretch(SHORT_RUN, APP_ACTIONS);
     ShellDriver app(GetParam().device);
+    TestCourse(app.home).setPracticeMode(GetParam().isPractice);
     if (!GetParam().isFirstUse)
         app.seed();
     app.start();
@@ -87,10 +92,11 @@ TEST_P(AppMonkey, CannotBreakTheApplicationAndTheStartPageCanBeReached)
     std::printf("reached %s\n", qPrintable(QStringList(monkey.seen().begin(), monkey.seen().end()).join(' ')));
 }
 
-INSTANTIATE_TEST_SUITE_P(Hosts, AppMonkey, testing::Values(AppRun{DESKTOP, false}, AppRun{TABLET, true}),
+INSTANTIATE_TEST_SUITE_P(Hosts, AppMonkey, testing::Values(AppRun{DESKTOP, false, false}, AppRun{TABLET, true, true}),
                          [](const auto& run) {
                              return (run.param.device.kind == Device::Desktop ? "Desktop" : "Tablet") +
-                                    std::string(run.param.isFirstUse ? "FromFirstUse" : "");
+                                    std::string(run.param.isFirstUse ? "FromFirstUse" : "") +
+                                    (run.param.isPractice ? "InPractice" : "");
                          });
 
 struct QuizRun {
