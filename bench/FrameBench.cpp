@@ -16,6 +16,9 @@ constexpr int SLIDES = 8;
 // A pack of the third level has sentences and words to rearrange.
 constexpr int TILE_LEVEL = 2;
 constexpr int DRAG_FRAMES = 60;
+constexpr int FINISHES = 3;
+constexpr int RIGHT_TO_STAY = 10;
+constexpr int REPORTS = 100;
 
 struct Motion {
     QString name;
@@ -82,11 +85,63 @@ std::vector<Motion> quizMotions()
     return {slideIn, drag};
 }
 
+/// A child of seven plays one pack of the low group right enough to stay at its level, and the finish plays.
+std::vector<Motion> assessmentMotions()
+{
+    test::ShellDriver app(IPAD);
+    app.seed();
+    app.start();
+    test::Student student(app);
+    Motion finish{"finish animation"};
+    for (int round = 0; round < FINISHES; ++round) {
+        app.go("assessmentStart/start");
+        app.pick("7岁");
+        app.wait(1200ms);
+        app.tap("selectTestingGrade/lowLevel");
+        app.waitUntil([&] { return app.isShown("btn_close"); });
+        student.playPack(RIGHT_TO_STAY);
+        FrameMeter meter(app);
+        app.waitUntil([&] { return app.isShown("finishTestMC"); });
+        meter.take();
+        // The animation, then the report's slide.
+        app.wait(3400ms);
+        std::ranges::copy(meter.take(), std::back_inserter(finish.frames));
+        // Leaves the unsaved report, as the question asks.
+        app.go("btn_close");
+        app.go("appmediatoralert/ok_btn");
+        app.wait(1500ms);
+    }
+    return {finish};
+}
+
+/// A teacher flings a list of a hundred reports, up and down.
+std::vector<Motion> reportMotions()
+{
+    test::ShellDriver app(IPAD);
+    const auto teacher = app.seed();
+    for (int number = 0; number < REPORTS; ++number)
+        app.addReport(QString("学生%1").arg(number), teacher);
+    app.start();
+    app.tap("reportButtonCover");
+    app.waitUntil([&] { return app.isShown("listitem") && !app.isLocked(); });
+    FrameMeter meter(app);
+    const QRectF window = app.find("reportListContentFrame")->stageBounds();
+    const QPointF middle = window.center();
+    for (int round = 0; round < ROUNDS; ++round) {
+        for (const double direction : {-1.0, 1.0}) {
+            app.drag(middle - QPointF(0, direction * window.height() / 4),
+                     middle + QPointF(0, direction * window.height() / 4), 5);
+            app.wait(5s);
+        }
+    }
+    return {{"fling of a hundred reports", meter.take()}};
+}
+
 double frameP95Ratio()
 {
     const double floor = FrameMeter::floorMilliseconds(IPAD.size);
     double worst = 0;
-    for (const auto& motions : {settingsMotions(), quizMotions()}) {
+    for (const auto& motions : {settingsMotions(), quizMotions(), assessmentMotions(), reportMotions()}) {
         for (const Motion& motion : motions) {
             const double p95 = FrameMeter::percentile(motion.frames, 0.95);
             logger.info("{0}: {1} frames, 95th percentile {2} ms over a floor of {3} ms", motion.name,

@@ -10,6 +10,7 @@ constexpr qsizetype CACHE_BYTES = 96 << 20;
 constexpr qsizetype LARGEST_BITMAP_BYTES = CACHE_BYTES / 4;
 /// A drawing that grows or shrinks frame by frame would otherwise fill the cache.
 constexpr size_t SIZES_KEPT = 6;
+constexpr size_t SIZES_ASKED = 12;
 
 struct CacheKey {
     const Raster* raster;
@@ -23,16 +24,22 @@ size_t qHash(const CacheKey& key, size_t seed)
     return qHashMulti(seed, key.raster, key.size);
 }
 
+}
+
 /// A cached drawing, without its fully transparent margins: a label's box is mostly empty. Copying opaque pixels costs
 /// a fraction of blending them, so a bitmap that is opaque but for its rim (a box with round corners) keeps its opaque
 /// middle as a second view of the same pixels.
-struct Bitmap {
+struct Raster::Bitmap {
     QImage image;
     QSize drawnSize;
     QPoint offset;
     QRect core;
     QImage coreView;
 };
+
+namespace {
+
+using Bitmap = Raster::Bitmap;
 
 QCache<CacheKey, Bitmap>& cache()
 {
@@ -185,22 +192,59 @@ void Raster::paint(const Canvas& canvas, const QRectF& bounds, const Drawing& dr
     if (qsizetype(size.width()) * size.height() * 4 > LARGEST_BITMAP_BYTES)
         return drawing(canvas);
 
+    // While a drawing grows or shrinks frame by frame, a larger bitmap is resampled, for drawing it anew at every size
+    // costs many times more. A size that is asked for again is drawn exactly.
+    const bool isResizing = !_asked.empty() && std::ranges::find(_asked, size) == _asked.end();
+    std::erase(_asked, size);
+    _asked.push_back(size);
+    if (_asked.size() > SIZES_ASKED)
+        _asked.erase(_asked.begin());
     const Bitmap* bitmap = cache().object({this, size});
-    if (!bitmap) {
-        Bitmap* made = makeBitmap(render(size, bounds, drawing));
-        std::erase(_sizes, size);
-        _sizes.push_back(size);
-        if (_sizes.size() > SIZES_KEPT) {
-            cache().remove({this, _sizes.front()});
-            _sizes.erase(_sizes.begin());
+    if (!bitmap && isResizing) {
+        const Bitmap* larger = coveringBitmap(size);
+        if (!larger) {
+            const QSize ahead = size * 2;
+            const bool fits = qsizetype(ahead.width()) * ahead.height() * 4 <= LARGEST_BITMAP_BYTES;
+            larger = &store(fits ? ahead : size, bounds, drawing);
         }
-        cache().insert({this, size}, made, made->image.sizeInBytes());
-        bitmap = made;
+        canvas.inLocal().drawImage(placed(bounds, *larger), larger->image);
+        return;
     }
+    if (!bitmap)
+        bitmap = &store(size, bounds, drawing);
     if (canvas.isUpright())
         drawUpright(canvas.inPixels(), canvas.pixelsOf(bounds).topLeft(), *bitmap);
     else
         canvas.inLocal().drawImage(placed(bounds, *bitmap), bitmap->image);
+}
+
+const Raster::Bitmap& Raster::store(QSize size, const QRectF& bounds, const Drawing& drawing) const
+{
+    Bitmap* made = makeBitmap(render(size, bounds, drawing));
+    std::erase(_sizes, size);
+    _sizes.push_back(size);
+    if (_sizes.size() > SIZES_KEPT) {
+        cache().remove({this, _sizes.front()});
+        _sizes.erase(_sizes.begin());
+    }
+    cache().insert({this, size}, made, made->image.sizeInBytes());
+    return *made;
+}
+
+const Raster::Bitmap* Raster::coveringBitmap(QSize size) const
+{
+    const Bitmap* best = nullptr;
+    qsizetype bestArea = 0;
+    for (const QSize kept : _sizes) {
+        const qsizetype area = qsizetype(kept.width()) * kept.height();
+        if (kept.width() < size.width() || kept.height() < size.height() || (best && area >= bestArea))
+            continue;
+        if (const Bitmap* bitmap = cache().object({this, kept})) {
+            best = bitmap;
+            bestArea = area;
+        }
+    }
+    return best;
 }
 
 bool Raster::covers(const Canvas& canvas, const QRectF& bounds) const
