@@ -23,6 +23,8 @@ constexpr int REPORTS = 100;
 struct Motion {
     QString name;
     std::vector<double> frames;
+    /// Timed among the frames.
+    double floor = 0;
 };
 
 std::vector<Motion> settingsMotions()
@@ -47,6 +49,7 @@ std::vector<Motion> settingsMotions()
         app.go("settingListView/finish_btn");
         app.wait(1s);
     }
+    rise.floor = slide.floor = meter.floor();
     return {rise, slide};
 }
 
@@ -82,6 +85,7 @@ std::vector<Motion> quizMotions()
         }
         rig.student.answer(true);
     }
+    slideIn.floor = drag.floor = meter.floor();
     return {slideIn, drag};
 }
 
@@ -93,6 +97,7 @@ std::vector<Motion> assessmentMotions()
     app.start();
     test::Student student(app);
     Motion finish{"finish animation"};
+    FrameMeter meter(app);
     for (int round = 0; round < FINISHES; ++round) {
         app.go("assessmentStart/start");
         app.pick("7岁");
@@ -100,7 +105,6 @@ std::vector<Motion> assessmentMotions()
         app.tap("selectTestingGrade/lowLevel");
         app.waitUntil([&] { return app.isShown("btn_close"); });
         student.playPack(RIGHT_TO_STAY);
-        FrameMeter meter(app);
         app.waitUntil([&] { return app.isShown("finishTestMC"); });
         meter.take();
         // The animation, then the report's slide.
@@ -111,6 +115,7 @@ std::vector<Motion> assessmentMotions()
         app.go("appmediatoralert/ok_btn");
         app.wait(1500ms);
     }
+    finish.floor = meter.floor();
     return {finish};
 }
 
@@ -134,18 +139,17 @@ std::vector<Motion> reportMotions()
             app.wait(5s);
         }
     }
-    return {{"fling of a hundred reports", meter.take()}};
+    return {{"fling of a hundred reports", meter.take(), meter.floor()}};
 }
 
 double frameP95Ratio()
 {
-    const double floor = FrameMeter::floorMilliseconds(IPAD.size);
     double worst = 0;
     for (const auto& motions : {settingsMotions(), quizMotions(), assessmentMotions(), reportMotions()}) {
         for (const Motion& motion : motions) {
             const double p95 = FrameMeter::percentile(motion.frames, 0.95);
             logger.info("{0}: {1} frames, 95th percentile {2} ms over a floor of {3} ms", motion.name,
-                        motion.frames.size(), p95, floor);
+                        motion.frames.size(), p95, motion.floor);
             std::vector<double> slowest = motion.frames;
             std::ranges::sort(slowest, std::greater());
             slowest.resize(std::min<size_t>(slowest.size(), 12));
@@ -153,7 +157,7 @@ double frameP95Ratio()
             for (const double time : slowest)
                 times.append(QString::number(time, 'f', 1));
             logger.info("{0}: the slowest frames {1}", motion.name, times.join(' '));
-            worst = std::max(worst, p95 / floor);
+            worst = std::max(worst, p95 / motion.floor);
         }
     }
     return worst;
@@ -162,7 +166,6 @@ double frameP95Ratio()
 /// A child who knows everything climbs through every level of the course: the longest test there is.
 double frameWorstRatio()
 {
-    const double floor = FrameMeter::floorMilliseconds(IPAD.size);
     test::QuizRig rig(IPAD);
     FrameMeter meter(rig);
     rig.start(0);
@@ -171,6 +174,7 @@ double frameWorstRatio()
     if (!rig.failures.empty())
         throw Error("the test failed: " + rig.failures.join(", "));
     const std::vector<double> frames = meter.take();
+    const double floor = meter.floor();
     const double worst = *std::ranges::max_element(frames);
     logger.info("a whole test: {0} frames, the slowest {1} ms over a floor of {2} ms", frames.size(), worst, floor);
     return worst / floor;

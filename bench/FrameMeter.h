@@ -15,9 +15,12 @@ public:
 
     /// The milliseconds of every frame since the last call.
     std::vector<double> take() { return std::exchange(_frames, {}); }
+    /// The median of the floors timed among the frames so far, so that a busy machine weighs on both alike.
+    double floor() const;
 
     /// One opaque full-screen copy and one 40% dim of the whole screen: what every frame costs at the least.
     static double floorMilliseconds(QSize size);
+    static void paintFloor(QImage& screen, const QImage& background);
     /// The share of frames at or below which the given share lies, such as 0.95.
     static double percentile(std::vector<double> frames, double share);
 
@@ -28,6 +31,9 @@ private:
     QImage _screen;
     bool _changed = true;
     std::vector<double> _frames;
+    QImage _background;
+    std::vector<double> _floors;
+    int _painted = 0;
 };
 
 }

@@ -2,6 +2,9 @@
 
 #include <QCache>
 #include <QPainter>
+#include <QScopeGuard>
+
+#include <cstring>
 
 namespace oru::inline runtime {
 namespace {
@@ -47,10 +50,27 @@ QCache<CacheKey, Bitmap>& cache()
     return bitmaps;
 }
 
+/// Set while a bitmap is being drawn: what it holds is cached with it, so the rasters inside need no bitmaps of their
+/// own, which would cost the time and the memory twice over.
+int drawingsInProgress = 0;
+
+// In blocks, so that the compiler can take many pixels at a time.
+bool allOpaque(const QRgb* pixels, qsizetype count)
+{
+    constexpr qsizetype BLOCK = 256;
+    for (qsizetype start = 0; start < count; start += BLOCK) {
+        QRgb all = 0xffffffff;
+        for (qsizetype i = start; i < std::min(count, start + BLOCK); ++i)
+            all &= pixels[i];
+        if (qAlpha(all) != 255)
+            return false;
+    }
+    return true;
+}
+
 bool isOpaque(const QImage& image)
 {
-    const auto* pixels = reinterpret_cast<const QRgb*>(image.constBits());
-    return std::all_of(pixels, pixels + image.sizeInBytes() / 4, [](QRgb pixel) { return qAlpha(pixel) == 255; });
+    return allOpaque(reinterpret_cast<const QRgb*>(image.constBits()), image.sizeInBytes() / 4);
 }
 
 /// The smallest rectangle outside which every pixel is fully transparent.
@@ -60,8 +80,12 @@ QRect visiblePart(const QImage& image)
     int bottom = -1;
     int left = image.width();
     int right = -1;
+    // Premultiplied, a fully transparent pixel is all zeros.
+    const std::vector<QRgb> empty(size_t(image.width()), 0);
     for (int y = 0; y < image.height(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        if (std::memcmp(row, empty.data(), empty.size() * sizeof(QRgb)) == 0)
+            continue;
         int first = 0;
         while (first < image.width() && qAlpha(row[first]) == 0)
             ++first;
@@ -99,8 +123,7 @@ QRect opaqueCore(const QImage& image)
     const int middle = image.height() / 2;
     const auto [left, right] = opaqueRun(image, middle);
     const auto reaches = [&](int y) {
-        const auto [from, to] = opaqueRun(image, y);
-        return from <= left && to >= right;
+        return allOpaque(reinterpret_cast<const QRgb*>(image.constScanLine(y)) + left, right - left);
     };
     int top = middle;
     int bottom = middle + 1;
@@ -175,6 +198,8 @@ QImage Raster::render(QSize pixels, const QRectF& bounds, const Drawing& drawing
 {
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
+    ++drawingsInProgress;
+    const auto done = qScopeGuard([] { --drawingsInProgress; });
     QPainter painter(&image);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     drawing({painter,
@@ -189,7 +214,7 @@ void Raster::paint(const Canvas& canvas, const QRectF& bounds, const Drawing& dr
     if (bounds.isEmpty())
         return;
     const QSize size = bitmapSize(canvas, bounds);
-    if (qsizetype(size.width()) * size.height() * 4 > LARGEST_BITMAP_BYTES)
+    if (drawingsInProgress > 0 || qsizetype(size.width()) * size.height() * 4 > LARGEST_BITMAP_BYTES)
         return drawing(canvas);
 
     // While a drawing grows or shrinks frame by frame, a larger bitmap is resampled, for drawing it anew at every size
