@@ -41,16 +41,7 @@ soak: packages
 format: packages
 	@clang-format -i $(SOURCES)
 
-check-# The long runs of tests/robustness under the sanitizers: a million random actions and 200 kills, from a fresh seed
-# unless ORU_SEED gives one. `make test` runs a short stretch of each from a fixed seed.
-soak: packages
-	@cmake --preset test --log-level=WARNING
-	@cmake --build --preset test -j $(JOBS) --target robustness_tests
-	@seed=$${ORU_SEED:-$$(od -An -N4 -tu4 /dev/urandom | tr -d ' ')}; echo "== Soaking from seed $$seed"; \
-		ORU_SOAK=1 ORU_SEED=$$seed build/test/tests/robustness_tests 2>build/test/soak.log \
-		|| { tail -50 build/test/soak.log >&2; echo "== Failed; ORU_SEED=$$seed make soak repeats it" >&2; exit 1; }
-
-format: packages
+check-format: packages
 	@echo "== Checking the formatting"
 	@clang-format --dry-run --Werror $(SOURCES)
 
