@@ -14,6 +14,8 @@ constexpr int APP_ACTIONS = 250'000;
 constexpr int QUIZ_ACTIONS = 125'000;
 constexpr int SHORT_RUN = 2000;
 constexpr int HOMECOMING = 250;
+// A whole test takes a while, even with help.
+constexpr int APP_HOMECOMING = 1000;
 
 struct AppRun {
     Device device;
@@ -63,6 +65,17 @@ void goHome(ShellDriver& app, Monkey& monkey, int visit)
                              << monkey.history().toStdString();
 }
 
+void answerSomehow(Student& student, Monkey& monkey)
+{
+    const bool right = monkey.below(2) == 0;
+    monkey.note(right ? "answer right" : "answer wrong");
+    try {
+        student.answer(right);
+    } catch (const Error&) {
+        // The monkey had already half answered it: not a fault of the application.
+    }
+}
+
 TEST_P(AppMonkey, CannotBreakTheApplicationAndTheStartPageCanBeReached)
 {
     const std::uint32_t seed = Soak::seed("application monkey");
@@ -73,12 +86,17 @@ TEST_P(AppMonkey, CannotBreakTheApplicationAndTheStartPageCanBeReached)
         app.seed();
     app.start();
     Monkey monkey(app, seed);
+    Student student(app);
     for (int action = 1; action <= actions && !HasFailure(); ++action) {
-        monkey.act();
+        // Now and then a child who knows the answers, so that tests end and the report and its forms are reached.
+        if (Student::page() && monkey.below(8) != 0)
+            answerSomehow(student, monkey);
+        else
+            monkey.act();
         // Quitting ends the process; the teacher starts the application again.
         if (std::exchange(app.host.hasQuit, false))
             app.restart();
-        if (action % HOMECOMING == 0 || action == actions) {
+        if (action % APP_HOMECOMING == 0 || action == actions) {
             goHome(app, monkey, action);
             app.log = {};
         }
