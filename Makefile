@@ -2,7 +2,7 @@
 SOURCES = $(shell find $(wildcard src tests tools bench) -name '*.h' -o -name '*.cpp')
 JOBS ?= $(shell nproc)
 
-.PHONY: all run test bench format check-format tidy packages clean
+.PHONY: all run test bench soak format check-format tidy packages clean
 
 all: packages
 	@echo "== Building the application into build/release/app"
@@ -23,8 +23,20 @@ test: packages
 bench:
 	@tools/install-packages.sh >&2
 	@cmake --preset release --log-level=WARNING >&2
-	@cmake --build --preset release -j $(JOBS) --target oru_bench >&2
+	@cmake --build --preset release -j $(JOBS) --target oru_bench oru_window_bench oru_bare_window oru >&2
 	@build/release/bench/oru_bench 2>build/release/bench.log || { tail build/release/bench.log >&2; exit 1; }
+	@XDG_RUNTIME_DIR=$$(mktemp -d) xvfb-run -a -s '-screen 0 1280x1024x24' build/release/bench/oru_window_bench \
+		build/release/app/oru build/release/bench/oru_bare_window 2>>build/release/bench.log \
+		|| { tail build/release/bench.log >&2; exit 1; }
+
+# The long runs of tests/robustness under the sanitizers: a million random actions and 200 kills, from a fresh seed
+# unless ORU_SEED gives one. `make test` runs a short stretch of each from a fixed seed.
+soak: packages
+	@cmake --preset test --log-level=WARNING
+	@cmake --build --preset test -j $(JOBS) --target robustness_tests
+	@seed=$${ORU_SEED:-$$(od -An -N4 -tu4 /dev/urandom | tr -d ' ')}; echo "== Soaking from seed $$seed"; \
+		ORU_SOAK=1 ORU_SEED=$$seed build/test/tests/robustness_tests 2>build/test/soak.log \
+		|| { tail -50 build/test/soak.log >&2; echo "== Failed; ORU_SEED=$$seed make soak repeats it" >&2; exit 1; }
 
 format: packages
 	@clang-format -i $(SOURCES)

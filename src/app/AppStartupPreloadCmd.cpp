@@ -9,7 +9,6 @@
 #include "core/proxy/UiConfigProxy.h"
 #include "exercise/loader/AssetType.h"
 #include "exercise/loader/EmbedPakLibWorker.h"
-#include "runtime/assets/AssetFile.h"
 #include "runtime/assets/AssetPreloader.h"
 #include "runtime/clock/Clock.h"
 #include "runtime/log/Logger.h"
@@ -129,10 +128,9 @@ void AppStartupPreloadCmd::usingDatabase(const std::function<void()>& work)
         work();
     } catch (const DatabaseError& error) {
         logger.error("cannot use the database: {0}", error);
+        // Without a database file, the first-time file was missing or damaged.
         ConfigProxy& config = ConfigProxy::of(facade());
-        const bool hadNothingToCopy =
-            !QFile::exists(config.dbFile()) && !QFile::exists(assetPath(config.firstTimeDbPath()));
-        fail(hadNothingToCopy ? config.firstTimeDbPath() : config.dbFile());
+        fail(QFile::exists(config.dbFile()) ? config.dbFile() : config.firstTimeDbPath());
     }
 }
 

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QPointingDevice>
+#include <QScopeGuard>
 #include <QThread>
 
 namespace oru::test {
@@ -89,11 +90,21 @@ void TestApp::wait(Millis time)
 {
     Clock& clock = Clock::instance();
     const Millis end = clock.now() + time;
+    auto began = std::chrono::steady_clock::now();
     settle();
+    workDone(began);
     while (clock.now() < end) {
+        began = std::chrono::steady_clock::now();
         clock.advance(std::min(clock.timeToNextWork().value_or(time), end - clock.now()));
         settle();
+        workDone(began);
     }
+}
+
+void TestApp::workDone(std::chrono::steady_clock::time_point began) const
+{
+    if (afterWork)
+        afterWork(began);
 }
 
 // Runs all that is due now. Qt gets a turn only for the network, so that waiting paints nothing.
@@ -166,6 +177,8 @@ QPointF TestApp::pointOf(const Place& place) const
 
 void TestApp::sendPointer(Phase phase, QPointF point)
 {
+    const auto began = std::chrono::steady_clock::now();
+    const auto done = qScopeGuard([&] { workDone(began); });
     if (device.kind == Device::Desktop) {
         constexpr QEvent::Type types[] = {QEvent::MouseButtonPress, QEvent::MouseMove, QEvent::MouseButtonRelease};
         QMouseEvent event(types[int(phase)], point, point, phase == Phase::Move ? Qt::NoButton : Qt::LeftButton,

@@ -29,6 +29,9 @@ public:
     TestHost host;
     /// Every line logged since the start.
     std::vector<LogEntry> log;
+    /// Told after each step of waiting and each pointer event, with the moment its work began, so that a measure can
+    /// add a repaint and time the whole as a frame.
+    std::function<void(std::chrono::steady_clock::time_point began)> afterWork;
 
     Stage& stage() const;
     Window& window() const { return *_window; }
@@ -103,6 +106,7 @@ private:
     QPointF pointOf(const Place& place) const;
     void sendPointer(Phase phase, QPointF point);
     void settle();
+    void workDone(std::chrono::steady_clock::time_point began) const;
 
     std::unique_ptr<Window> _window;
 };

@@ -57,6 +57,21 @@ void TestHome::remove(const QString& path)
     QFile::remove(folders().application + '/' + path);
 }
 
+QStringList TestHome::find(const QString& pattern) const
+{
+    QStringList found{""};
+    for (const QString& step : pattern.split('/')) {
+        QStringList next;
+        for (const QString& path : found) {
+            const QDir folder(folders().application + '/' + path);
+            for (const QString& name : folder.entryList({step}, QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name))
+                next.append(path.isEmpty() ? name : path + '/' + name);
+        }
+        found = next;
+    }
+    return found;
+}
+
 // A linked folder becomes a real one full of links, so that nothing is ever written into the build.
 void TestHome::unshareFoldersOf(const QString& path)
 {

@@ -22,6 +22,9 @@ public:
     QByteArray read(const QString& path) const;
     void write(const QString& path, const QByteArray& bytes);
     void remove(const QString& path);
+    /// The paths of the files that match a pattern like "exdata/level0-*/*.svg", in which "*" stands for any part of
+    /// one name.
+    QStringList find(const QString& pattern) const;
 
 private:
     void unshareFoldersOf(const QString& path);

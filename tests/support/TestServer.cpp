@@ -78,6 +78,23 @@ void TestServer::receive(QTcpSocket& socket)
         silentSockets.append(&socket);
         return;
     }
+    if (answer.delay > 0ms) {
+        silentSockets.append(&socket);
+        const QPointer<QTcpSocket> waiting(&socket);
+        const auto answerLate = [waiting, answer] {
+            silentSockets.removeAll(waiting);
+            if (waiting)
+                reply(*waiting, answer);
+        };
+        _slowAnswers.push_back(std::make_unique<Timer>());
+        _slowAnswers.back()->start(answer.delay, {unowned, answerLate});
+        return;
+    }
+    reply(socket, answer);
+}
+
+void TestServer::reply(QTcpSocket& socket, const Answer& answer)
+{
     const qsizetype announced = answer.body.size() + (answer.manner == Answer::CutOff ? 100 : 0);
     socket.write(QString("HTTP/1.1 %1 Scripted\r\nContent-Length: %2\r\nConnection: close\r\n\r\n")
                      .arg(answer.status)

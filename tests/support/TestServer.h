@@ -1,5 +1,7 @@
 #pragma once
 
+#include "runtime/clock/Timer.h"
+
 #include <QHash>
 #include <QString>
 
@@ -30,6 +32,8 @@ public:
         QByteArray body;
         int status = 200;
         Manner manner = Whole;
+        /// A slow server keeps quiet this long on the clock before it answers.
+        Millis delay{};
     };
 
     TestServer();
@@ -46,11 +50,13 @@ public:
 
 private:
     void receive(QTcpSocket& socket);
+    static void reply(QTcpSocket& socket, const Answer& answer);
 
     std::unique_ptr<QTcpServer> _server;
     quint16 _port = 0;
     QHash<QString, Answer> _answers;
     std::vector<Request> _requests;
+    std::vector<std::unique_ptr<Timer>> _slowAnswers;
 };
 
 }

@@ -6,7 +6,6 @@
 #include "runtime/log/Logger.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QUrl>
 
 namespace oru::core {
@@ -14,17 +13,29 @@ namespace {
 
 constexpr Logger logger("LocalDbProxy");
 
-// QSaveFile writes under another name and renames at the end, so half a copy never passes for the database.
+// The copy is checked under another name and then renamed, so that neither half a copy nor a damaged shipped file
+// ever takes the database's place: a damaged database is never replaced, so it would stay for good.
 void copyFirstTimeFile(const QString& sourcePath, const QString& targetPath)
 {
     QFile source(sourcePath);
     logger.info("first time db file url: {0} native path {1} exists? {2}", QUrl::fromLocalFile(sourcePath).toString(),
                 sourcePath, source.exists());
-    if (!source.open(QIODevice::ReadOnly))
+    const QString partPath = targetPath + ".part";
+    QFile::remove(partPath);
+    if (!source.copy(partPath))
         throw DatabaseError(sourcePath + ": " + source.errorString());
-    QSaveFile target(targetPath);
-    if (!target.open(QIODevice::WriteOnly) || target.write(source.readAll()) != source.size() || !target.commit())
-        throw DatabaseError(targetPath + ": " + target.errorString());
+    try {
+        Database copy;
+        copy.open(partPath);
+        const QString verdict = copy.execute("PRAGMA quick_check").rows.at(0).at(0).toString();
+        if (verdict != "ok")
+            throw DatabaseError(verdict);
+    } catch (const DatabaseError& error) {
+        QFile::remove(partPath);
+        throw DatabaseError(sourcePath + ": " + error.message());
+    }
+    if (!QFile::rename(partPath, targetPath))
+        throw DatabaseError(targetPath + ": cannot be put in place");
 }
 
 /// Runs a write unless `validate` objects. A database failure in either comes back as one more error.

@@ -18,7 +18,8 @@ struct BoxStyle {
     double radius = 0;
 };
 
-/// An unchanging picture, vector or raster. Everything that shows it shares its cached bitmaps.
+/// An unchanging picture, vector or raster. Everything that shows it shares its cached bitmaps, which are dropped when
+/// nothing on a stage shows it any more: a splash or a closed page gives its memory back.
 class Artwork {
 public:
     /// Reads an SVG, PNG, JPEG or GIF file's bytes; throws an Error when they are none of these.
@@ -32,10 +33,19 @@ public:
     void paint(const Canvas& canvas) const { _raster.paint(canvas, _bounds, _drawing); }
     bool covers(const Canvas& canvas) const { return _raster.covers(canvas, _bounds); }
 
+    /// Told by each node that shows the artwork on a stage as it comes and goes.
+    void show() const { ++_shown; }
+    void hide() const
+    {
+        if (--_shown == 0)
+            _raster.discard();
+    }
+
 private:
     QRectF _bounds;
     Raster::Drawing _drawing;
     Raster _raster;
+    mutable int _shown = 0;
 };
 
 }

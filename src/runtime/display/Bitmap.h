@@ -9,12 +9,16 @@ namespace oru::inline runtime {
 class Bitmap : public Node {
 public:
     explicit Bitmap(std::shared_ptr<const Artwork> artwork = nullptr) : _artwork(std::move(artwork)) {}
+    ~Bitmap() override { setShown(false); }
 
     const std::shared_ptr<const Artwork>& artwork() const { return _artwork; }
 
     void setArtwork(std::shared_ptr<const Artwork> artwork)
     {
+        const bool wasShown = _isShown;
+        setShown(false);
         _artwork = std::move(artwork);
+        setShown(wasShown);
         contentChanged();
     }
 
@@ -28,8 +32,18 @@ protected:
             _artwork->paint(canvas);
     }
 
+    void stageChanged() override { setShown(stage() != nullptr); }
+
 private:
+    void setShown(bool shown)
+    {
+        if (std::exchange(_isShown, shown) == shown || !_artwork)
+            return;
+        shown ? _artwork->show() : _artwork->hide();
+    }
+
     std::shared_ptr<const Artwork> _artwork;
+    bool _isShown = false;
 };
 
 }

@@ -2,6 +2,9 @@
 
 #include <QCache>
 #include <QPainter>
+#include <QScopeGuard>
+
+#include <cstring>
 
 namespace oru::inline runtime {
 namespace {
@@ -10,6 +13,7 @@ constexpr qsizetype CACHE_BYTES = 96 << 20;
 constexpr qsizetype LARGEST_BITMAP_BYTES = CACHE_BYTES / 4;
 /// A drawing that grows or shrinks frame by frame would otherwise fill the cache.
 constexpr size_t SIZES_KEPT = 6;
+constexpr size_t SIZES_ASKED = 12;
 
 struct CacheKey {
     const Raster* raster;
@@ -23,16 +27,151 @@ size_t qHash(const CacheKey& key, size_t seed)
     return qHashMulti(seed, key.raster, key.size);
 }
 
-QCache<CacheKey, QImage>& cache()
+}
+
+/// A cached drawing, without its fully transparent margins: a label's box is mostly empty. Copying opaque pixels costs
+/// a fraction of blending them, so a bitmap that is opaque but for its rim (a box with round corners) keeps its opaque
+/// middle as a second view of the same pixels.
+struct Raster::Bitmap {
+    QImage image;
+    QSize drawnSize;
+    QPoint offset;
+    QRect core;
+    QImage coreView;
+};
+
+namespace {
+
+using Bitmap = Raster::Bitmap;
+
+QCache<CacheKey, Bitmap>& cache()
 {
-    static auto& bitmaps = *new QCache<CacheKey, QImage>(CACHE_BYTES);
+    static auto& bitmaps = *new QCache<CacheKey, Bitmap>(CACHE_BYTES);
     return bitmaps;
+}
+
+/// Set while a bitmap is being drawn: what it holds is cached with it, so the rasters inside need no bitmaps of their
+/// own, which would cost the time and the memory twice over.
+int drawingsInProgress = 0;
+
+// In blocks, so that the compiler can take many pixels at a time.
+bool allOpaque(const QRgb* pixels, qsizetype count)
+{
+    constexpr qsizetype BLOCK = 256;
+    for (qsizetype start = 0; start < count; start += BLOCK) {
+        QRgb all = 0xffffffff;
+        for (qsizetype i = start; i < std::min(count, start + BLOCK); ++i)
+            all &= pixels[i];
+        if (qAlpha(all) != 255)
+            return false;
+    }
+    return true;
 }
 
 bool isOpaque(const QImage& image)
 {
-    const auto* pixels = reinterpret_cast<const QRgb*>(image.constBits());
-    return std::all_of(pixels, pixels + image.sizeInBytes() / 4, [](QRgb pixel) { return qAlpha(pixel) == 255; });
+    return allOpaque(reinterpret_cast<const QRgb*>(image.constBits()), image.sizeInBytes() / 4);
+}
+
+/// The smallest rectangle outside which every pixel is fully transparent.
+QRect visiblePart(const QImage& image)
+{
+    int top = image.height();
+    int bottom = -1;
+    int left = image.width();
+    int right = -1;
+    // Premultiplied, a fully transparent pixel is all zeros.
+    const std::vector<QRgb> empty(size_t(image.width()), 0);
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        if (std::memcmp(row, empty.data(), empty.size() * sizeof(QRgb)) == 0)
+            continue;
+        int first = 0;
+        while (first < image.width() && qAlpha(row[first]) == 0)
+            ++first;
+        if (first == image.width())
+            continue;
+        int last = image.width() - 1;
+        while (qAlpha(row[last]) == 0)
+            --last;
+        top = std::min(top, y);
+        bottom = y;
+        left = std::min(left, first);
+        right = std::max(right, last);
+    }
+    return bottom < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+/// The opaque run of a row around its middle pixel, as [left, right).
+std::pair<int, int> opaqueRun(const QImage& image, int y)
+{
+    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    int left = image.width() / 2;
+    if (qAlpha(row[left]) != 255)
+        return {left, left};
+    int right = left + 1;
+    while (left > 0 && qAlpha(row[left - 1]) == 255)
+        --left;
+    while (right < image.width() && qAlpha(row[right]) == 255)
+        ++right;
+    return {left, right};
+}
+
+/// The band of rows around the middle that are opaque as far as the middle row is, when it is most of the bitmap.
+QRect opaqueCore(const QImage& image)
+{
+    const int middle = image.height() / 2;
+    const auto [left, right] = opaqueRun(image, middle);
+    const auto reaches = [&](int y) {
+        return allOpaque(reinterpret_cast<const QRgb*>(image.constScanLine(y)) + left, right - left);
+    };
+    int top = middle;
+    int bottom = middle + 1;
+    while (top > 0 && reaches(top - 1))
+        --top;
+    while (bottom < image.height() && reaches(bottom))
+        ++bottom;
+    const QRect core(left, top, right - left, bottom - top);
+    return qsizetype(core.width()) * core.height() * 2 >= qsizetype(image.width()) * image.height() ? core : QRect();
+}
+
+Bitmap* makeBitmap(QImage image)
+{
+    auto* bitmap = new Bitmap{.drawnSize = image.size()};
+    const QRect visible = visiblePart(image);
+    // A bitmap with nothing in it keeps one pixel, so that every cached drawing has an image.
+    bitmap->offset = visible.isEmpty() ? QPoint() : visible.topLeft();
+    bitmap->image =
+        visible == image.rect() ? std::move(image) : image.copy(visible.isEmpty() ? QRect(0, 0, 1, 1) : visible);
+    QImage& made = bitmap->image;
+    if (isOpaque(made)) {
+        made.reinterpretAsFormat(QImage::Format_RGB32); // copied, not blended
+    } else if (const QRect core = opaqueCore(made); !core.isEmpty()) {
+        bitmap->core = core;
+        bitmap->coreView = QImage(made.constScanLine(core.top()) + core.left() * 4, core.width(), core.height(),
+                                  made.bytesPerLine(), QImage::Format_RGB32);
+    }
+    return bitmap;
+}
+
+void drawUpright(QPainter& painter, QPoint at, const Bitmap& bitmap)
+{
+    at += bitmap.offset;
+    if (bitmap.core.isEmpty())
+        return painter.drawImage(at, bitmap.image);
+    const QRect& core = bitmap.core;
+    const QRect whole = bitmap.image.rect();
+    painter.drawImage(at + core.topLeft(), bitmap.coreView);
+    const QRect rim[] = {
+        {whole.left(), whole.top(), whole.width(), core.top()},
+        {whole.left(), core.bottom() + 1, whole.width(), whole.bottom() - core.bottom()},
+        {whole.left(), core.top(), core.left(), core.height()},
+        {core.right() + 1, core.top(), whole.right() - core.right(), core.height()},
+    };
+    for (const QRect& part : rim) {
+        if (!part.isEmpty())
+            painter.drawImage(at + part.topLeft(), bitmap.image, part);
+    }
 }
 
 QSize bitmapSize(const Canvas& canvas, const QRectF& bounds)
@@ -44,12 +183,23 @@ QSize bitmapSize(const Canvas& canvas, const QRectF& bounds)
     return size.toSize().expandedTo({1, 1});
 }
 
+/// Where the kept part of a bitmap lies within the drawing's bounds.
+QRectF placed(const QRectF& bounds, const Bitmap& bitmap)
+{
+    const double scaleX = bounds.width() / bitmap.drawnSize.width();
+    const double scaleY = bounds.height() / bitmap.drawnSize.height();
+    return {bounds.x() + bitmap.offset.x() * scaleX, bounds.y() + bitmap.offset.y() * scaleY,
+            bitmap.image.width() * scaleX, bitmap.image.height() * scaleY};
+}
+
 }
 
 QImage Raster::render(QSize pixels, const QRectF& bounds, const Drawing& drawing)
 {
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
+    ++drawingsInProgress;
+    const auto done = qScopeGuard([] { --drawingsInProgress; });
     QPainter painter(&image);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     drawing({painter,
@@ -64,27 +214,62 @@ void Raster::paint(const Canvas& canvas, const QRectF& bounds, const Drawing& dr
     if (bounds.isEmpty())
         return;
     const QSize size = bitmapSize(canvas, bounds);
-    if (qsizetype(size.width()) * size.height() * 4 > LARGEST_BITMAP_BYTES)
+    if (drawingsInProgress > 0 || qsizetype(size.width()) * size.height() * 4 > LARGEST_BITMAP_BYTES)
         return drawing(canvas);
 
-    const QImage* bitmap = cache().object({this, size});
-    if (!bitmap) {
-        auto* made = new QImage(render(size, bounds, drawing));
-        if (isOpaque(*made))
-            made->reinterpretAsFormat(QImage::Format_RGB32); // copied, not blended
-        std::erase(_sizes, size);
-        _sizes.push_back(size);
-        if (_sizes.size() > SIZES_KEPT) {
-            cache().remove({this, _sizes.front()});
-            _sizes.erase(_sizes.begin());
+    // While a drawing grows or shrinks frame by frame, a larger bitmap is resampled, for drawing it anew at every size
+    // costs many times more. A size that is asked for again is drawn exactly.
+    const bool isResizing = !_asked.empty() && std::ranges::find(_asked, size) == _asked.end();
+    std::erase(_asked, size);
+    _asked.push_back(size);
+    if (_asked.size() > SIZES_ASKED)
+        _asked.erase(_asked.begin());
+    const Bitmap* bitmap = cache().object({this, size});
+    if (!bitmap && isResizing) {
+        const Bitmap* larger = coveringBitmap(size);
+        if (!larger) {
+            const QSize ahead = size * 2;
+            const bool fits = qsizetype(ahead.width()) * ahead.height() * 4 <= LARGEST_BITMAP_BYTES;
+            larger = &store(fits ? ahead : size, bounds, drawing);
         }
-        cache().insert({this, size}, made, made->sizeInBytes());
-        bitmap = made;
+        canvas.inLocal().drawImage(placed(bounds, *larger), larger->image);
+        return;
     }
+    if (!bitmap)
+        bitmap = &store(size, bounds, drawing);
     if (canvas.isUpright())
-        canvas.inPixels().drawImage(canvas.pixelsOf(bounds).topLeft(), *bitmap);
+        drawUpright(canvas.inPixels(), canvas.pixelsOf(bounds).topLeft(), *bitmap);
     else
-        canvas.inLocal().drawImage(bounds, *bitmap);
+        canvas.inLocal().drawImage(placed(bounds, *bitmap), bitmap->image);
+}
+
+const Raster::Bitmap& Raster::store(QSize size, const QRectF& bounds, const Drawing& drawing) const
+{
+    Bitmap* made = makeBitmap(render(size, bounds, drawing));
+    std::erase(_sizes, size);
+    _sizes.push_back(size);
+    if (_sizes.size() > SIZES_KEPT) {
+        cache().remove({this, _sizes.front()});
+        _sizes.erase(_sizes.begin());
+    }
+    cache().insert({this, size}, made, made->image.sizeInBytes());
+    return *made;
+}
+
+const Raster::Bitmap* Raster::coveringBitmap(QSize size) const
+{
+    const Bitmap* best = nullptr;
+    qsizetype bestArea = 0;
+    for (const QSize kept : _sizes) {
+        const qsizetype area = qsizetype(kept.width()) * kept.height();
+        if (kept.width() < size.width() || kept.height() < size.height() || (best && area >= bestArea))
+            continue;
+        if (const Bitmap* bitmap = cache().object({this, kept})) {
+            best = bitmap;
+            bestArea = area;
+        }
+    }
+    return best;
 }
 
 bool Raster::covers(const Canvas& canvas, const QRectF& bounds) const
@@ -92,8 +277,8 @@ bool Raster::covers(const Canvas& canvas, const QRectF& bounds) const
     const QRect pixels = canvas.pixelsOf(bounds);
     if (!canvas.isUpright() || !QRectF(pixels).contains(canvas.view))
         return false;
-    const QImage* bitmap = cache().object({this, pixels.size()});
-    return bitmap && !bitmap->hasAlphaChannel();
+    const Bitmap* bitmap = cache().object({this, pixels.size()});
+    return bitmap && !bitmap->image.hasAlphaChannel();
 }
 
 void Raster::discard() const

@@ -30,8 +30,17 @@ public:
     /// A new bitmap of the given size that shows `bounds` of a drawing.
     static QImage render(QSize pixels, const QRectF& bounds, const Drawing& drawing);
 
+    /// What the cache keeps of one size.
+    struct Bitmap;
+
 private:
+    const Bitmap& store(QSize size, const QRectF& bounds, const Drawing& drawing) const;
+    /// The smallest cached bitmap that is at least as large in both directions, or null.
+    const Bitmap* coveringBitmap(QSize size) const;
+
     mutable std::vector<QSize> _sizes;
+    /// The latest sizes asked for, as instances that share the drawing ask for theirs.
+    mutable std::vector<QSize> _asked;
 };
 
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/display/PictureLoader.h"
+#include "runtime/events/ErrorEvent.h"
 #include "util/IDestroyable.h"
 
 namespace oru::exercise::item {
@@ -11,7 +12,8 @@ class ImageController : public Object, public IDestroyable {
 public:
     explicit ImageController(std::shared_ptr<Container> view) : ImageController(std::move(view), std::nullopt) {}
 
-    /// An empty address, or one that fails to load, leaves the holder empty.
+    /// An empty address leaves the holder empty. So does one that fails to load, and an ErrorEvent of the type
+    /// TestElementEvent::LOAD_IMAGE_ERROR then bubbles up from the holder.
     void initialize(const QString& url);
     void destroy() override;
 
@@ -25,6 +27,7 @@ protected:
 
 private:
     void onComplete();
+    void onError(const ErrorEvent& error);
     void restoreHolderSize();
 
     const std::shared_ptr<Container> _view;
