@@ -122,8 +122,8 @@ QRect opaqueCore(const QImage& image)
 {
     const int middle = image.height() / 2;
     const auto [left, right] = opaqueRun(image, middle);
-    const auto reaches = [&](int y) {
-        return allOpaque(reinterpret_cast<const QRgb*>(image.constScanLine(y)) + left, right - left);
+    const auto reaches = [&image, from = left, width = right - left](int y) {
+        return allOpaque(reinterpret_cast<const QRgb*>(image.constScanLine(y)) + from, width);
     };
     int top = middle;
     int bottom = middle + 1;
