@@ -15,7 +15,7 @@ std::map<std::string, Figure::Measure>& Figure::all()
 double medianMilliseconds(const std::function<void()>& work)
 {
     work();
-    std::array<double, 15> times;
+    std::array<double, 15> times{};
     for (double& time : times) {
         const auto start = std::chrono::steady_clock::now();
         work();

@@ -13,7 +13,7 @@ namespace {
 /// database is copied, the skin and the files are read and the shell is built. No splash time is waited out.
 double measureStartup(test::Device device)
 {
-    std::array<double, 7> times;
+    std::array<double, 7> times{};
     for (double& time : times) {
         test::AppDriver app(device);
         app.configure("loadingTime", "0");

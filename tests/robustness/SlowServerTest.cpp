@@ -13,9 +13,9 @@ using N = InternalNfts;
 TEST(SlowServer, IsWaitedForUntilTheTimeOutAndNonsenseFails)
 {
     struct Case {
-        const char* name;
+        const char* name = nullptr;
         Answer answer;
-        bool isSent;
+        bool isSent = false;
     };
     const Case cases[] = {
         {"slow but in time", {.body = R"({"status": "ok"})", .delay = 19s}, true},

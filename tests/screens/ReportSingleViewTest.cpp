@@ -165,12 +165,12 @@ TEST_F(SingleReport, ADeliveryAfterLeavingChangesNothing)
 TEST_F(SingleReport, EveryOutcomeOfSendingUnlocksAndTellsWhatHappened)
 {
     struct Case {
-        const char* name;
+        const char* name = nullptr;
         Answer answer;
-        bool offline;
-        bool fresh;
-        const char* title;
-        const char* content;
+        bool offline = false;
+        bool fresh = false;
+        const char* title = nullptr;
+        const char* content = nullptr;
     };
     const Case cases[] = {
         {"refused by the server", {R"({"status": "error"})"}, false, false, "发送失败", "报告发送失败。请再尝试"},

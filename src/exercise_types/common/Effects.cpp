@@ -24,7 +24,7 @@ void playTouchSound()
 
 std::shared_ptr<Clip> playAllCorrect(Container& parent, const Callback<>& onEnd)
 {
-    const auto star = ClassSpace::instance().create<Clip>("AllCorrect");
+    auto star = ClassSpace::instance().create<Clip>("AllCorrect");
     const auto leave = [clip = star.get(), onEnd] {
         clip->stop();
         clip->removeFromParent();

@@ -98,7 +98,7 @@ void MultipleChoiceController::checkQuestions() const
 {
     if (_questions.isEmpty())
         throw Error("there is no question");
-    for (const QJsonValue& question : _questions) {
+    for (const QJsonValue question : _questions) {
         if (!_select->canShowKey(question["components"].toArray()))
             throw Error("the question \"" + asText(question["id"]) + "\" has no key among its options");
     }

@@ -98,7 +98,7 @@ void PicMatchingController::setupMatchdata(const QJsonArray& items, const QStrin
             slot = slotsTaken < std::ssize(COLOR_CODE_ARR) ? slotsTaken++ : 0;
         return std::make_shared<MatchingCell>(type, content, side, int(_questionIds.size()), slot);
     };
-    for (const QJsonValue& item : items) {
+    for (const QJsonValue item : items) {
         _questions.push_back(makeCell(item["question"].toObject(), MatchingCell::SIDE_UP));
         _answers.push_back(makeCell(item["components"][0].toObject(), MatchingCell::SIDE_DOWN));
         _questionIds.append(asText(item["id"]));
@@ -244,8 +244,7 @@ QJsonValue PicMatchingController::checkAnswer()
     for (const Line& line : _lines)
         (line.isRight() ? _rightLines : _wrongLines).push_back(line);
     const bool isAllRight = _rightLines.size() == _questions.size();
-    const QJsonValue verdict =
-        isAllRight ? QJsonValue(true) : QJsonArray{int(_rightLines.size()), int(_wrongLines.size())};
+    QJsonValue verdict = isAllRight ? QJsonValue(true) : QJsonArray{int(_rightLines.size()), int(_wrongLines.size())};
 
     _isSettled = isAllRight || current >= maxTries();
     if (!_isSettled) {
@@ -324,7 +323,7 @@ void PicMatchingController::nextBtnClick()
     for (int item = 0; item < _questionIds.size(); ++item) {
         const bool isRight =
             std::ranges::any_of(_rightLines, [&](const Line& line) { return line.first->cellNum == item; });
-        _results->record.push_back(
+        _results->record.emplace_back(
             ExerciseRecord{.id = _questionIds[item], .correct = isRight, .try_times = current, .eid = eid});
     }
     stopExerciseSound();

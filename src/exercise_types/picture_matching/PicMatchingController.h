@@ -28,8 +28,8 @@ private:
 
     /// Two cells in the order in which they were tapped.
     struct Line {
-        MatchingCell* first;
-        MatchingCell* second;
+        MatchingCell* first = nullptr;
+        MatchingCell* second = nullptr;
         int colorIndex = 0;
 
         bool isRight() const { return first->cellNum == second->cellNum; }

@@ -42,7 +42,7 @@ std::shared_ptr<TextField> SRTextUtil::createUserAnswerIndicateView(const Senten
     TextFormat red = black;
     red.color = Qt::red;
 
-    const auto field = std::make_shared<TextField>();
+    auto field = std::make_shared<TextField>();
     field->setDefaultTextFormat(black);
     field->setWidth(645);
     field->setMultiline(true);

@@ -24,7 +24,7 @@ constexpr Millis PAUSE_BEFORE_ANSWER_AUDIO = 500ms;
 
 std::shared_ptr<TileContainer> panelAt(const Node& box, TileContainer::Align align)
 {
-    const auto panel = std::make_shared<TileContainer>(int(box.width()), int(box.height()));
+    auto panel = std::make_shared<TileContainer>(int(box.width()), int(box.height()));
     panel->setPos(box.pos());
     panel->setHGap(SentenceReorderingComponent::WORD_GAP);
     panel->setAlign(align);

@@ -14,7 +14,7 @@ std::vector<SentenceReorderingExercise> SentenceReorderingExercise::listOf(const
         throw Error("there is no item");
     const QJsonArray items = asFlag(data.config["Shuffle"]) ? ArrayUtilities::randomize(data.data) : data.data;
     std::vector<SentenceReorderingExercise> questions;
-    for (const QJsonValue& item : items) {
+    for (const QJsonValue item : items) {
         // Doing nothing would answer such a question right.
         if (const auto& question = questions.emplace_back(item); question.answerParts().value(0).isEmpty())
             throw Error("the item \"" + question.id + "\" has no answer");

@@ -20,7 +20,7 @@ void TileContainer::addTileAt(const Tile& tile, const Tile& before)
 
 TileContainer::Tile TileContainer::removeTile(const Tile& tile)
 {
-    const Tile next = tileAfter(tile);
+    Tile next = tileAfter(tile);
     _tiles.removeOne(tile);
     return next;
 }

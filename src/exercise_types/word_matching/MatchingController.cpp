@@ -58,7 +58,7 @@ void MatchingController::getUsefulDatas(const QJsonArray& items)
     if (items.isEmpty() || items.size() % MATCH_NUM != 0)
         throw Error("题目数量不对啊啊啊啊 啊 ");
     total = int(items.size()) / MATCH_NUM;
-    for (const QJsonValue& source : items) {
+    for (const QJsonValue source : items) {
         Item item{asText(source["id"]), asText(source["question"]["text"]), asText(source["components"][0]["text"])};
         if (item.id.isEmpty() || item.question.isEmpty() || item.answer.isEmpty())
             throw Error("an item lacks its id, its question or its answer");
@@ -124,7 +124,7 @@ std::shared_ptr<MatchCell> MatchingController::setMatchCell(MatchCell::Side side
     clip->setPos({isLeft ? 0 : RIGHT_COLUMN_X, FIRST_ROW_Y + ROW_PITCH * row});
     _optionContainer->addChild(clip);
 
-    const auto cell = std::make_shared<MatchCell>(clip, side, index, item.id);
+    auto cell = std::make_shared<MatchCell>(clip, side, index, item.id);
     const QPointF corner = _optionContainer->pos() + clip->pos();
     cell->point = {corner.x() + (isLeft ? clip->width() : -3), std::floor(corner.y() + ROW_PITCH / 2)};
     cell->setText(isLeft ? item.question : item.answer);
@@ -178,7 +178,7 @@ std::shared_ptr<Drawer> MatchingController::drawLine(MatchCell& left, MatchCell&
 {
     removeLine(left);
     removeLine(right);
-    const auto line = _lines.emplace_back(std::make_shared<Drawer>(left.index, right.index));
+    auto line = _lines.emplace_back(std::make_shared<Drawer>(left.index, right.index));
     line->draw(left.point, right.point, color);
     _view->addChild(line);
     if (color != RED) {

@@ -26,7 +26,7 @@ std::vector<exercise::UrlRequestWrapper> skinsOf(const QJsonArray& exercises)
         throw Error("there is no exercise in \"data\"");
     std::vector<exercise::UrlRequestWrapper> skins{SkinManager::createSkinRequestByName(
         OruSkin::NAME_EXERCISE_BG, AppCfgProxy::skinPathBase() + '/' + OruSkin::SKIN_EXERCISE_BG)};
-    for (const QJsonValue& entry : exercises) {
+    for (const QJsonValue entry : exercises) {
         const QString form = entry["show_form"].toString();
         skins.push_back(SkinManager::createSkinRequestByName(form, AppCfgProxy::getExericseSkinPath(form)));
         if (!AppCfgProxy::getExerciseController(form))
