@@ -3,14 +3,10 @@
 #include "exercise/ExerciseConstants.h"
 #include "exercise/PackValues.h"
 #include "exercise/loader/SkinManager.h"
-#include "exercise/media/TestElementEvent.h"
 #include "exercise/services/MonsterReaction.h"
-#include "runtime/events/ErrorEvent.h"
 
 namespace oru::exercise {
 namespace {
-
-constexpr EventType MISSING_MEDIA[] = {TestElementEvent::LOAD_IMAGE_ERROR, TestElementEvent::LOAD_SOUND_ERROR};
 
 QJsonValue explanationOf(const ExerciseData& data)
 {
@@ -42,21 +38,10 @@ void ExerciseController::initialize(const ExerciseData& data)
         _type = data.show_form;
     _maxTries = std::max(data.maxTries, 1);
     _explainData = explanationOf(data);
-    for (const EventType type : MISSING_MEDIA)
-        _view->addEventListener(type, {this, &ExerciseController::onMediaMissing});
-}
-
-// Pictures and sounds are what a child answers by, so without one the answers would place the child by chance.
-void ExerciseController::onMediaMissing(const Event& event)
-{
-    const auto* error = dynamic_cast<const ErrorEvent*>(&event);
-    fail("cannot use " + (error ? error->toString() : QString("a picture or a sound")));
 }
 
 void ExerciseController::destroy()
 {
-    for (const EventType type : MISSING_MEDIA)
-        _view->removeEventListener(type, {this, &ExerciseController::onMediaMissing});
     if (_tryAgain)
         removeTryAgain();
     _view->removeFromParent();

@@ -58,7 +58,6 @@ protected:
 
 private:
     void removeTryAgain();
-    void onMediaMissing(const Event& event);
     void onTryAgainEnd();
 
     std::shared_ptr<Clip> _tryAgain;

@@ -243,22 +243,18 @@ TEST(MultipleChoice, BracketsUnderlineOnlyInTheOddOneOut)
     EXPECT_TRUE(app.findText("c[a]t"));
 }
 
-// A child would answer blank cards or a silent question by chance, and be placed by it.
-TEST(MultipleChoice, MissingMediaEndTheRunWithoutAPlacement)
+TEST(MultipleChoice, MissingMediaDoNotStopTheQuestion)
 {
-    const std::pair<QString, QJsonObject> questions[] = {
-        {"gone.mp3", TestCourse::question({{"sound", "gone.mp3"}}, {"*a", "b"})},
-        {"gone.svg", TestCourse::question({{"image", "gone.svg"}}, {"*a", "b"})},
-    };
-    for (const auto& [file, question] : questions) {
-        QuizRig app;
-        app.course.writePack({choices(file.endsWith("mp3") ? "MC_LISTEN_WORD" : "MC_PICTURE_WORD", {question})});
-        app.start();
-        app.wait(1s);
-        ASSERT_EQ(app.failures.size(), 1);
-        EXPECT_TRUE(app.failures[0].contains(file)) << app.failures[0];
-        EXPECT_TRUE(app.reports.empty());
+    QuizRig app;
+    app.course.writePack({choices("MC_LISTEN_WORD", {TestCourse::question({{"sound", "gone.mp3"}}, {"*a", "b"})}),
+                          choices("MC_PICTURE_WORD", {TestCourse::question({{"image", "gone.svg"}}, {"*a", "b"})})});
+    app.start();
+    for (int i = 0; i < 2; ++i) {
+        app.student.waitForExercise();
+        app.tap(app.findText("a"));
     }
+    app.wait(1s);
+    EXPECT_EQ(app.reports.size(), 1);
 }
 
 TEST(MultipleChoice, EveryModuleHoldsItsLongestTexts)

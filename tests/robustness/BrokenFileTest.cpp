@@ -1,4 +1,5 @@
 #include "app_driver/AppDriver.h"
+#include "exercise/ExerciseConstants.h"
 #include "quiz_driver/QuizRig.h"
 #include "robustness/Damage.h"
 #include "runtime/db/Database.h"
@@ -98,10 +99,8 @@ TEST(BrokenFile, InTheQuizEndsTheRunAndIsNamed)
 {
     const QString root = "exercise-resources/";
     const std::pair<QString, QString> kinds[] = {
-        {"configuration", "quizapp.cfg"},      {"course", "exdata/db.cfg"},
-        {"pack", "exdata/level0-*/pack.json"}, {"picture", "exdata/level0-*/*.svg"},
-        {"sound", "exdata/level0-*/*.mp3"},    {"page sound", "sound/page.mp3"},
-        {"main skin", "skin/appskin.pak"},     {"exercise skin", "skin/multi_choice.pak"},
+        {"configuration", "quizapp.cfg"}, {"course", "exdata/db.cfg"},       {"pack", "exdata/level0-*/pack.json"},
+        {"page sound", "sound/page.mp3"}, {"main skin", "skin/appskin.pak"}, {"exercise skin", "skin/multi_choice.pak"},
     };
     for (const auto& [kind, pattern] : kinds) {
         for (const Damage damage : DAMAGES) {
@@ -120,6 +119,38 @@ TEST(BrokenFile, InTheQuizEndsTheRunAndIsNamed)
             const bool namesOne = std::ranges::any_of(
                 files, [&](const QString& file) { return rig.failures[0].contains(QFileInfo(file).fileName()); });
             EXPECT_TRUE(namesOne) << rig.failures[0].toStdString();
+        }
+    }
+}
+
+// An exercise's picture or sound that cannot be used leaves its place empty or its button off, and the run goes on
+// to a placement: it never hangs. A multiple choice without its pictures is answered blindly, as a child would.
+TEST(BrokenFile, InAnExerciseIsLeftOutAndTheRunGoesOn)
+{
+    for (const QString pattern : {"exdata/level0-*/*.svg", "exdata/level0-*/*.mp3"}) {
+        for (const Damage damage : DAMAGES) {
+            SCOPED_TRACE((pattern + ' ' + nameOf(damage)).toStdString());
+            QuizRig rig;
+            for (const QString& file : rig.home.find("exercise-resources/" + pattern))
+                breakFile(rig.home, file, damage);
+            rig.open();
+            ASSERT_TRUE(rig.quiz->isReady());
+            rig.start(0);
+            for (int exercise = 0; exercise < 100 && rig.reports.empty() && rig.failures.empty(); ++exercise) {
+                rig.waitUntil([&] { return Student::page() || !rig.reports.empty() || !rig.failures.empty(); });
+                if (!Student::page())
+                    break;
+                if (const auto data = rig.student.waitForExercise();
+                    data.show_form == exercise::ExerciseConstants::APPNAME_MULTIPLE_CHOICE) {
+                    const auto page = Student::page();
+                    rig.tap(page->child<Container>("select")->children().front());
+                    rig.waitUntil([&] { return Student::page() != page; });
+                } else {
+                    rig.student.answer(true);
+                }
+            }
+            EXPECT_THAT(rig.failures, testing::IsEmpty());
+            EXPECT_EQ(rig.reports.size(), 1u);
         }
     }
 }

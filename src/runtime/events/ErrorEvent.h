@@ -12,8 +12,8 @@ public:
     /// The file is there but may not be read.
     static constexpr EventType SECURITY_ERROR = "securityError";
 
-    ErrorEvent(EventType type, QString url, QString reason, bool bubbles = false)
-        : Event(type, bubbles), url(std::move(url)), reason(std::move(reason))
+    ErrorEvent(EventType type, QString url, QString reason)
+        : Event(type), url(std::move(url)), reason(std::move(reason))
     {}
 
     QString toString() const override { return url + ": " + reason; }

@@ -1,7 +1,5 @@
 #include "exercise/media/item/ImageController.h"
 
-#include "exercise/media/TestElementEvent.h"
-
 namespace oru::exercise::item {
 
 ImageController::ImageController(std::shared_ptr<Container> view, std::optional<QRectF> window)
@@ -9,8 +7,6 @@ ImageController::ImageController(std::shared_ptr<Container> view, std::optional<
 {
     _view->addChild(_loader);
     _loader->addEventListener(Event::COMPLETE, {this, &ImageController::onComplete});
-    for (const EventType type : {ErrorEvent::IO_ERROR, ErrorEvent::SECURITY_ERROR})
-        _loader->addEventListener(type, {this, &ImageController::onError});
 }
 
 void ImageController::initialize(const QString& url)
@@ -45,11 +41,6 @@ void ImageController::onComplete()
         _loader->setPos({std::abs(_loader->width() - _loader->height()), 0});
     }
     restoreHolderSize();
-}
-
-void ImageController::onError(const ErrorEvent& error)
-{
-    _view->dispatchEvent(ErrorEvent(TestElementEvent::LOAD_IMAGE_ERROR, error.url, error.reason, true));
 }
 
 void ImageController::restoreHolderSize()

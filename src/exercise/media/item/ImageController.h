@@ -1,7 +1,6 @@
 #pragma once
 
 #include "runtime/display/PictureLoader.h"
-#include "runtime/events/ErrorEvent.h"
 #include "util/IDestroyable.h"
 
 namespace oru::exercise::item {
@@ -12,8 +11,7 @@ class ImageController : public Object, public IDestroyable {
 public:
     explicit ImageController(std::shared_ptr<Container> view) : ImageController(std::move(view), std::nullopt) {}
 
-    /// An empty address leaves the holder empty. So does one that fails to load, and an ErrorEvent of the type
-    /// TestElementEvent::LOAD_IMAGE_ERROR then bubbles up from the holder.
+    /// An empty address, or one that fails to load, leaves the holder empty.
     void initialize(const QString& url);
     void destroy() override;
 
@@ -27,7 +25,6 @@ protected:
 
 private:
     void onComplete();
-    void onError(const ErrorEvent& error);
     void restoreHolderSize();
 
     const std::shared_ptr<Container> _view;

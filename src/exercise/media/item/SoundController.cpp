@@ -1,7 +1,5 @@
 #include "exercise/media/item/SoundController.h"
 
-#include "exercise/media/TestElementEvent.h"
-#include "runtime/events/ErrorEvent.h"
 #include "runtime/events/MouseEvent.h"
 
 namespace oru::exercise::item {
@@ -28,10 +26,9 @@ void SoundController::initialize(const QString& url, std::shared_ptr<Sound> soun
     if (_sound) {
         onLoaded();
     } else if (!url.isEmpty()) {
-        // The button stays switched off, and the exercise hears of the failure.
+        // A failure needs no handler: the button stays switched off until the next sound.
         _sound = std::make_shared<Sound>();
         _listeners.addEventListener(_sound, Event::COMPLETE, {this, &SoundController::onLoaded});
-        _listeners.addEventListener(_sound, ErrorEvent::IO_ERROR, {this, &SoundController::onError});
         _sound->load(url);
     }
 }
@@ -41,11 +38,6 @@ void SoundController::onLoaded()
     _playBtn->setMouseEnabled(true);
     if (_isAutoPlay)
         playSound();
-}
-
-void SoundController::onError(const ErrorEvent& error)
-{
-    _view->dispatchEvent(ErrorEvent(TestElementEvent::LOAD_SOUND_ERROR, error.url, error.reason, true));
 }
 
 void SoundController::playSound(const Event* cause)

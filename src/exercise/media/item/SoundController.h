@@ -1,7 +1,6 @@
 #pragma once
 
 #include "runtime/display/Clip.h"
-#include "runtime/events/ErrorEvent.h"
 #include "runtime/sound/Sound.h"
 #include "util/EventListenerManager.h"
 #include "util/IDestroyable.h"
@@ -18,8 +17,7 @@ public:
     explicit SoundController(std::shared_ptr<Container> view, bool isAutoPlay = false, bool canStop = false,
                              bool canPause = false);
 
-    /// Takes the sound, or else loads one. The button takes no taps until there is a sound to play. When the sound
-    /// cannot be loaded, an ErrorEvent of the type TestElementEvent::LOAD_SOUND_ERROR bubbles up from the view.
+    /// Takes the sound, or else loads one. The button takes no taps until there is a sound to play.
     void initialize(const QString& url, std::shared_ptr<Sound> sound = nullptr);
     /// The two events are sent only when there is a cause: a tap, or the end of the sound.
     void playSound(const Event* cause = nullptr);
@@ -34,7 +32,6 @@ public:
 
 private:
     void onLoaded();
-    void onError(const ErrorEvent& error);
     void onClick(const Event& event) { playSound(&event); }
     void onSoundComplete(const Event& event) { stopSound(&event); }
     void stopChannel();
