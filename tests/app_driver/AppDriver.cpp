@@ -132,6 +132,16 @@ UserPtr AppDriver::addTeacher(const QString& name, const QString& code)
 
 TestResultPtr AppDriver::addReport(const QString& studentName, const UserPtr& teacher)
 {
+    TestResultPtr report = unsavedReport(studentName, teacher);
+    database().transaction([&] {
+        database().save(*report->student);
+        database().save(*report);
+    });
+    return report;
+}
+
+TestResultPtr AppDriver::unsavedReport(const QString& studentName, const UserPtr& teacher)
+{
     const auto student = std::make_shared<StudentVo>();
     student->cname = studentName;
     student->isGenderSet = true;
@@ -151,10 +161,6 @@ TestResultPtr AppDriver::addReport(const QString& studentName, const UserPtr& te
     report->student = student;
     report->user = teacher;
     report->user_id_fk = teacher->id;
-    database().transaction([&] {
-        database().save(*student);
-        database().save(*report);
-    });
     return report;
 }
 

@@ -81,6 +81,8 @@ public:
     core::UserPtr addTeacher(const QString& name = "王老师", const QString& code = CODE);
     /// Stores a student of seven, and an unsent report at Level2.
     core::TestResultPtr addReport(const QString& studentName, const core::UserPtr& teacher);
+    /// The same report and student, neither of them saved.
+    static core::TestResultPtr unsavedReport(const QString& studentName, const core::UserPtr& teacher);
     /// A school and its first teacher, so that the first-use setup stays away.
     core::UserPtr seed();
 

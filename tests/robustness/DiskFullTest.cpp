@@ -30,25 +30,8 @@ private:
 
 TestResultPtr newReport(AppDriver& app, const UserPtr& teacher, int number)
 {
-    auto student = std::make_shared<StudentVo>();
-    student->cname = QString("学生%1").arg(number);
-    student->isGenderSet = true;
-    student->grade = 1;
-    student->setAge(7);
-    student->parentName = "李女士";
-    student->phone = "13900139000";
-    student->email = "parent@example.com";
-    student->user = teacher;
-    if (!app.store().createStudent(*student).empty())
-        return nullptr;
-    auto report = std::make_shared<TestResultVo>();
-    report->resultLevelName = "Level2";
-    report->resultLevelCode = "C2FEG3";
-    report->studentCName = student->cname;
-    report->student = student;
-    report->user = teacher;
-    report->user_id_fk = teacher->id;
-    return report;
+    TestResultPtr report = AppDriver::unsavedReport(QString("学生%1").arg(number), teacher);
+    return app.store().createStudent(*report->student).empty() ? report : nullptr;
 }
 
 // Saving on a full disk is answered as a failure and keeps what was saved before; once there is room again, saving

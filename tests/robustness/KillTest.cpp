@@ -129,26 +129,9 @@ void print(const char* word, const std::vector<int>& ids)
             break;
         }
         default: {
-            const UserPtr teacher = anyTeacher();
-            auto student = std::make_shared<StudentVo>();
-            student->cname = QString("学生%1").arg(step);
-            student->isGenderSet = true;
-            student->grade = 1;
-            student->setAge(7);
-            student->parentName = "李女士";
-            student->phone = "13900139000";
-            student->email = "parent@example.com";
-            student->user = teacher;
-            if (!store.createStudent(*student).empty())
+            const TestResultPtr report = AppDriver::unsavedReport(QString("学生%1").arg(step), anyTeacher());
+            if (!store.createStudent(*report->student).empty())
                 break;
-            auto report = std::make_shared<TestResultVo>();
-            report->resultLevelName = "Level2";
-            report->resultLevelCode = "C2FEG3";
-            report->levelResult = 2;
-            report->studentCName = student->cname;
-            report->student = student;
-            report->user = teacher;
-            report->user_id_fk = teacher->id;
             const int before = saved.count();
             app.facade().send(ReportNfts::SAVE_REPORT, report);
             if (saved.count() > before)
