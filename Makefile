@@ -49,7 +49,7 @@ check-format: packages
 tidy: packages
 	@echo "== Checking the sources with clang-tidy"
 	@cmake --preset test --log-level=WARNING
-	@tools/tidy.sh
+	@JOBS=$(JOBS) tools/tidy.sh
 
 packages:
 	@tools/install-packages.sh
