@@ -17,13 +17,13 @@ void PageMediator::onRemove()
     ViewMediator::onRemove();
 }
 
-PageMediator::Input PageMediator::addInput(Container& parent, const QString& name, const InputSpec& spec)
+PageMediator::Input PageMediator::addInput(Container& parent, const QString& name, const InputOptions& options)
 {
     Input input = _inputs.emplace_back(ViewUtils::getNativeTextById(parent, name));
-    input->setMaxChars(spec.maxChars);
-    if (!spec.prompt.isEmpty())
-        input->setPrompt(spec.prompt);
-    input->setSoftKeyboardType(spec.keyboard);
+    input->setMaxChars(options.maxChars);
+    if (!options.prompt.isEmpty())
+        input->setPrompt(options.prompt);
+    input->setSoftKeyboardType(options.keyboard);
     return input;
 }
 

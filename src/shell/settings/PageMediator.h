@@ -31,7 +31,7 @@ public:
 
 protected:
     using Input = std::shared_ptr<touch::NativeText>;
-    struct InputSpec {
+    struct InputOptions {
         int maxChars;
         QString prompt;
         SoftKeyboardType keyboard = SoftKeyboardType::Default;
@@ -41,8 +41,8 @@ protected:
 
     /// Replaces a text field of the view, or of a part of it, by a text control. Without a prompt of its own it keeps
     /// the field's text as its prompt.
-    Input addInput(Container& parent, const QString& name, const InputSpec& spec);
-    Input addInput(const QString& name, const InputSpec& spec) { return addInput(*_view, name, spec); }
+    Input addInput(Container& parent, const QString& name, const InputOptions& options);
+    Input addInput(const QString& name, const InputOptions& options) { return addInput(*_view, name, options); }
     /// The same for a security code, which is masked.
     Input addCodeInput(const QString& name, const QString& prompt);
     void setInputsEditable(bool editable);
