@@ -37,6 +37,15 @@ void ShellDriver::fillForm(const Form& form)
         fill(name, text);
 }
 
+core::SchoolVo ShellDriver::longestSchool()
+{
+    core::SchoolVo school;
+    school.name = QString("阳光少儿英语培训学校").repeated(2);
+    school.address = QString("上海市徐汇区幸福南路").repeated(5);
+    school.phone = "021-55550123-8888888";
+    return school;
+}
+
 void ShellDriver::submit(const Form& form)
 {
     fillForm(form);

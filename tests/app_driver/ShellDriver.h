@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app_driver/AppDriver.h"
+#include "core/vo/SchoolVo.h"
 
 namespace oru::test {
 
@@ -11,6 +12,11 @@ public:
 
     /// The names of text controls, each with its text.
     using Form = std::vector<std::pair<QString, QString>>;
+
+    /// The longest texts that the forms take, for screenshots.
+    static constexpr auto LONGEST_NAME = "欧阳娜娜娜";
+    static constexpr auto LONGEST_EMAIL = "ouyang.nana.womanhood@sunshine-edu.co.cn";
+    static core::SchoolVo longestSchool();
 
     static Form schoolForm();
     static Form teacherForm(const QString& name = "王老师", const QString& email = "wang@example.com",

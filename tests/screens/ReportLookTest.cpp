@@ -1,5 +1,4 @@
 #include "app_driver/ReportsDriver.h"
-#include "runtime/text/TextField.h"
 
 namespace oru::test {
 namespace {
@@ -7,30 +6,21 @@ namespace {
 using namespace core;
 
 struct ReportLook : testing::TestWithParam<Device> {
-    /// Saves the screen, on which every text must fit its field.
-    void look(const QString& name)
-    {
-        app.screenshot("reports-" + name + '-' + app.device.label());
-        for (const QString& text : app.shownTexts()) {
-            const auto field = std::static_pointer_cast<TextField>(app.findText(text));
-            const std::string where = QString(name + ": " + text).toStdString();
-            EXPECT_LE(field->textWidth() + 2 * TextField::GUTTER, field->localBounds().width() + 0.01) << where;
-            EXPECT_EQ(field->numVisibleLines(), field->numLines()) << where;
-        }
-    }
+    void look(const QString& name) { app.look("reports-" + name); }
 
     ReportsDriver app{GetParam()};
 };
 
 TEST_P(ReportLook, TheListTheReportAndTheSendOptionsHoldTheLongestTexts)
 {
-    const QString name = "欧阳娜娜娜";
-    const QString email = "ouyang.nana.womanhood@sunshine-edu.co.cn";
+    const QString name = ReportsDriver::LONGEST_NAME;
+    const QString email = ReportsDriver::LONGEST_EMAIL;
     const QString levelName = "Level5 Advanced Young Explorers";
     const auto school = app.addSchool();
-    school->name = QString("阳光少儿英语培训学校").repeated(2);
-    school->address = QString("上海市徐汇区幸福南路").repeated(5);
-    school->phone = "021-55550123-8888888";
+    const core::SchoolVo longest = ReportsDriver::longestSchool();
+    school->name = longest.name;
+    school->address = longest.address;
+    school->phone = longest.phone;
     app.database().save(*school);
     const auto teacher = app.addTeacher("司马相如如");
     const auto heir = app.addTeacher(name);

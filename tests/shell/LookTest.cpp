@@ -17,11 +17,11 @@ struct ShellLook : testing::TestWithParam<Device> {
 
 TEST_P(ShellLook, EveryPageAndBoxHoldsTheLongestTexts)
 {
-    const QString name = "欧阳娜娜娜";
-    const QString email = "ouyang.nana.womanhood@sunshine-edu.co.cn";
-    const ShellDriver::Form longestSchool{{"school_name", QString("阳光少儿英语培训学校").repeated(2)},
-                                          {"school_address", QString("上海市徐汇区幸福南路").repeated(5)},
-                                          {"school_phone", "021-55550123-8888888"}};
+    const QString name = ShellDriver::LONGEST_NAME;
+    const QString email = ShellDriver::LONGEST_EMAIL;
+    const core::SchoolVo school = ShellDriver::longestSchool();
+    const ShellDriver::Form longestSchool{
+        {"school_name", school.name}, {"school_address", school.address}, {"school_phone", school.phone}};
     app.server.answer(app.VERSION_PATH, {R"({"latestVersion": "1.1.0",
         "versionDescription": "1. 新增三个级别的练习\n2. 报告列表的搜索更快\n3. 修复了若干问题"})"});
     app.start();

@@ -11,8 +11,8 @@ struct AssessmentLook : testing::TestWithParam<Device> {
 
 TEST_P(AssessmentLook, EveryPageOfATestHoldsTheLongestTexts)
 {
-    const QString name = "欧阳娜娜娜";
-    const QString email = "ouyang.nana.womanhood@sunshine-edu.co.cn";
+    const QString name = AssessmentDriver::LONGEST_NAME;
+    const QString email = AssessmentDriver::LONGEST_EMAIL;
     app.seed();
     const auto teacher = app.addTeacher(name);
     app.sql(QString("UPDATE users SET email = '%1' WHERE id = %2").arg(email).arg(teacher->id));
