@@ -37,19 +37,12 @@ const SharedBackgrounds& sharedBackgrounds(double scale)
 
 }
 
-ReportListItemRendererSkin::ReportListItemRendererSkin() : _view(ViewUtils::createView("listitem"))
+ReportListItemRendererSkin::ReportListItemRendererSkin() : SymbolRowSkin("listitem")
 {
     const auto device = DeviceUtils::mobileInfoProxy.lock();
     const double scale = device ? device->scale() : 1;
-    ViewUtils::scale(*_view, scale);
+    ViewUtils::scale(*_symbol, scale);
     sharedBackgrounds(scale);
-}
-
-void ReportListItemRendererSkin::initializeDisplay(int width, int height)
-{
-    Skin::initializeDisplay(width, height);
-    target()->addChildAt(_view, 0);
-    updateDisplay(width, height);
 }
 
 void ReportListItemRendererSkin::updateDisplay(int width, int height)
@@ -59,12 +52,12 @@ void ReportListItemRendererSkin::updateDisplay(int width, int height)
     if (const TestResultPtr result = row.result())
         fill(*result);
     if (!_defaultBackground) {
-        const SharedBackgrounds& shared = sharedBackgrounds(_view->scaleX());
+        const SharedBackgrounds& shared = sharedBackgrounds(_symbol->scaleX());
         _defaultBackground = std::make_shared<Bitmap>(shared.normal);
         _selectedBackground = std::make_shared<Bitmap>(shared.selected);
         for (const auto& background : {_defaultBackground, _selectedBackground}) {
             ViewUtils::scale(*background, 1 / shared.scale);
-            _view->addChildAt(background, 0);
+            _symbol->addChildAt(background, 0);
         }
     }
     showBackground(row.selected());
@@ -85,9 +78,9 @@ void ReportListItemRendererSkin::dispose()
 void ReportListItemRendererSkin::fill(const TestResultVo& result)
 {
     if (!_sendButton) {
-        _sendButton = ViewUtils::getButtonById(*_view, "sendButton");
+        _sendButton = ViewUtils::getButtonById(*_symbol, "sendButton");
         _sendButton->addEventListener(MouseEvent::CLICK, {this, [this] { _sendReportSignal.dispatch(); }});
-        _content = _view->child<Container>("content");
+        _content = _symbol->child<Container>("content");
     }
     updateReportSentStatus(result);
     const std::pair<const char*, QString> texts[] = {

@@ -3,6 +3,7 @@
 #include "runtime/display/Container.h"
 #include "shell/ViewUtils.h"
 #include "touch/swivo/Skin.h"
+#include "touch/swivo/SwivoComponent.h"
 
 namespace oru::shell {
 
