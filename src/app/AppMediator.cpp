@@ -139,8 +139,6 @@ void AppMediator::mediatorSetup()
 
 void AppMediator::initReportContainerPage()
 {
-    if (facade().hasMediator(ReportContainerNfts::MEDIATOR_NAME))
-        return;
     _reportContainer = std::make_shared<Container>();
     _mainBody->addChildAt(_reportContainer, 0);
     facade().registerMediator(std::make_shared<screens::ReportContainerMediator>(_reportContainer));
