@@ -3,10 +3,66 @@
 #include "runtime/text/TextField.h"
 #include "touch/viewcomponents/NativeText.h"
 
+#include <QHash>
+
+#include <cmath>
+#include <optional>
+
 namespace oru::test {
 
 namespace {
 constexpr auto ROW_LABELS = "selectPanel/selectlistitem/label";
+
+double luminance(QColor color)
+{
+    const auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) + 0.0722 * linear(color.blueF());
+}
+
+double contrast(QColor a, QColor b)
+{
+    const double first = luminance(a);
+    const double second = luminance(b);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
+/// The contrast of a text with what lies behind it, from two pictures of the screen: with the text and without it.
+/// Nothing when the text is see-through (a switched-off button), covered, or dimmed by what lies over it.
+std::optional<double> measuredContrast(const QImage& with, const QImage& without, const TextField& field)
+{
+    for (const Node* node = &field; node; node = node->parent()) {
+        if (node->alpha() < 1)
+            return std::nullopt;
+    }
+    const QColor ink(field.textFormat().color);
+    const auto near = [](QColor a, QColor b) {
+        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) <= 6;
+    };
+    const double ratio = with.devicePixelRatio();
+    const QRectF bounds = field.stageBounds();
+    const QRect box = QRectF(bounds.topLeft() * ratio, bounds.size() * ratio).toAlignedRect() & with.rect();
+    QHash<QRgb, int> behind;
+    bool inked = false;
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        for (int x = box.left(); x <= box.right(); ++x) {
+            const QRgb shown = with.pixel(x, y);
+            if (shown == without.pixel(x, y))
+                continue;
+            ++behind[without.pixel(x, y)];
+            inked = inked || near(QColor(shown), ink);
+        }
+    }
+    if (!inked)
+        return std::nullopt;
+    QRgb ground = 0;
+    int most = 0;
+    for (auto it = behind.cbegin(); it != behind.cend(); ++it) {
+        if (it.value() > most)
+            std::tie(ground, most) = std::pair(it.key(), it.value());
+    }
+    return contrast(ink, QColor(ground));
+}
+
 }
 
 ShellDriver::Form ShellDriver::schoolForm()
@@ -55,11 +111,18 @@ void ShellDriver::submit(const Form& form)
 void ShellDriver::look(const QString& name)
 {
     screenshot(name + '-' + device.label());
+    const QImage screen = grab();
     for (const QString& text : shownTexts()) {
         const auto field = std::static_pointer_cast<TextField>(findText(text));
         const std::string where = QString(name + ": " + text).toStdString();
         EXPECT_LE(field->textWidth() + 2 * TextField::GUTTER, field->localBounds().width() + 0.01) << where;
         EXPECT_EQ(field->numVisibleLines(), field->numLines()) << where;
+        field->setVisible(false);
+        const QImage without = grab();
+        field->setVisible(true);
+        if (const auto ratio = measuredContrast(screen, without, *field)) {
+            EXPECT_GE(*ratio, 4.5) << where;
+        }
     }
 }
 
