@@ -1,4 +1,5 @@
 #include "app_driver/AssessmentDriver.h"
+#include "runtime/display/Clip.h"
 
 namespace oru::test {
 namespace {
@@ -30,8 +31,12 @@ TEST_P(AssessmentLook, EveryPageOfATestHoldsTheLongestTexts)
     look("quit");
     app.cancelAlert();
     app.playPacks({5, 3});
-    app.wait(600ms);
-    look("finish");
+    const auto party = [&] { return app.findShown("finishTestMC"); };
+    app.waitUntil([&] { return party() != nullptr; });
+    for (const auto& [frame, moment] : {std::pair{2, "start"}, {60, "middle"}, {118, "end"}}) {
+        app.waitUntil([&] { return std::static_pointer_cast<Clip>(party())->currentFrame() >= frame; });
+        look(QString("finish-") + moment);
+    }
     app.waitForReport();
     look("report");
 

@@ -3,6 +3,7 @@
 #include "core/notifications/InternalNfts.h"
 #include "core/notifications/LevelTestNfts.h"
 #include "quiz/consts/ConfigConstants.h"
+#include "runtime/display/Clip.h"
 #include "screens/assessment/LevelTestView.h"
 
 namespace oru::test {
@@ -106,6 +107,25 @@ TEST_F(LevelTest, ACompletionClosesTheQuitQuestionAndKeepsTheResult)
     app.waitForReport();
     EXPECT_FALSE(app.isShown("finishTestMC"));
     EXPECT_FALSE(app.isShown("assessmentStart"));
+}
+
+TEST_F(LevelTest, TheCelebrationHidesThePageBehindItFromItsFirstFrameToItsLast)
+{
+    app.chooseAge();
+    app.startTest();
+    answerRight();
+    app.waitUntil([&] { return app.isShown("finishTestMC"); });
+    const auto party = app.find<Clip>("finishTestMC");
+    const auto page = app.find("selectTestingGrade");
+    for (int frame = 1; frame < party->totalFrames(); frame += 20) {
+        app.waitUntil([&] { return party->currentFrame() >= frame; });
+        // The first picture fills the caches of what is new on this frame.
+        app.grab();
+        const QImage over = app.grab();
+        page->setVisible(false);
+        EXPECT_EQ(app.grab(), over) << "frame " << party->currentFrame();
+        page->setVisible(true);
+    }
 }
 
 TEST_F(LevelTest, AQuizThatCannotLoadLeavesTheTestWithAnAlertEachTimeUntilItCan)
