@@ -1,5 +1,6 @@
 #include "Samples.h"
 #include "exercise_types/sentence_reordering/SRTextUtil.h"
+#include "exercise_types/sentence_reordering/SentenceReorderingComponent.h"
 #include "exercise_types/sentence_reordering/SentenceReorderingExercise.h"
 #include "exercise_types/sentence_reordering/TileContainer.h"
 #include "runtime/skins/ClassSpace.h"
@@ -54,6 +55,18 @@ TEST(WordTiles, FlowIntoLines)
     panel.setAlign(TileContainer::ALIGN_CENTER);
     panel.layout();
     EXPECT_EQ(tiles[2]->x(), 142.5);
+}
+
+TEST(WordTiles, AreWideEnoughForAFingerAndGrowWithLongerWords)
+{
+    QuizRig app(TABLET);
+    app.show(sentences({"I|,|a|.|grandmother"}));
+    double longest = 0;
+    for (const auto& tile : wordTiles(app, "unsortedPanel")) {
+        EXPECT_GE(tile->width(), SentenceReorderingComponent::LEAST_TILE_WIDTH) << tile->label().toStdString();
+        longest = std::max(longest, tile->width());
+    }
+    EXPECT_GT(longest, 2 * SentenceReorderingComponent::LEAST_TILE_WIDTH);
 }
 
 TEST(WordTiles, GoWhereTheyAreDropped)

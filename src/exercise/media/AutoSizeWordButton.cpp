@@ -37,6 +37,12 @@ void AutoSizeWordButton::setPadding(int padding)
     draw();
 }
 
+void AutoSizeWordButton::setLeastWidth(double width)
+{
+    _leastWidth = width;
+    draw();
+}
+
 void AutoSizeWordButton::setTextFormat(const TextFormat& format)
 {
     _label->setDefaultTextFormat(format);
@@ -47,7 +53,7 @@ void AutoSizeWordButton::draw()
 {
     if (!_autoSize)
         return;
-    _label->setWidth(_label->textWidth() + _letterWidth);
+    _label->setWidth(std::max(_label->textWidth() + _letterWidth, _leastWidth - _padding));
     _skin->setWidth(_label->width() + _padding);
     _label->setPos(QPointF(_padding, _padding));
 }

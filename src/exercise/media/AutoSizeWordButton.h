@@ -17,6 +17,8 @@ public:
     bool autoSize() const { return _autoSize; }
     void setAutoSize(bool on);
     void setPadding(int padding);
+    /// The width below which the tile does not shrink, however short its label.
+    void setLeastWidth(double width);
     /// The format of labels that are set from now on.
     void setTextFormat(const TextFormat& format);
     /// Sizes the tile to its label, unless `autoSize` is off.
@@ -27,6 +29,7 @@ private:
     const std::shared_ptr<TextField> _label = std::make_shared<TextField>();
     int _letterWidth = 0;
     int _padding = 2;
+    double _leastWidth = 0;
     bool _autoSize = true;
 };
 

@@ -164,8 +164,11 @@ void SentenceReorderingComponent::dealWords()
     _sortedPanel->setName("sortedPanel");
 
     _wordsPanel = std::make_shared<WordsPanel>(unsorted, _sortedPanel);
-    _wordsPanel->setWordfactory(
-        [] { return std::make_shared<AutoSizeWordButton>(ClassSpace::instance().create<Button>("wordbutton")); });
+    _wordsPanel->setWordfactory([] {
+        const auto tile = std::make_shared<AutoSizeWordButton>(ClassSpace::instance().create<Button>("wordbutton"));
+        tile->setLeastWidth(LEAST_TILE_WIDTH);
+        return tile;
+    });
     _wordsPanel->setArrowView(makeArrow());
     _wordsPanel->setWords(ArrayUtilities::randomize(question().answerParts()));
     _wordsPanel->addEventListener(WordsPanel::EVENT_WORD_BLOCK_RELEASED,

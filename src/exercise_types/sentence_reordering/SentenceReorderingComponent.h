@@ -16,6 +16,8 @@ namespace oru::exercise_types {
 class SentenceReorderingComponent final : public exercise::AbstractExerciseComponent {
 public:
     static constexpr int WORD_GAP = 5;
+    /// What a child's finger needs, so that "I" and "." are as easy to take as a long word.
+    static constexpr int LEAST_TILE_WIDTH = 60;
 
     explicit SentenceReorderingComponent(std::shared_ptr<Container> page);
 
