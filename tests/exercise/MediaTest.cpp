@@ -154,6 +154,24 @@ TEST_F(Media, TextShrinksToFitButNotBelowSizeTen)
     }
 }
 
+TEST_F(Media, AWrappingTextTakesASecondLineBeforeItShrinksAndBreaksNoWord)
+{
+    const struct {
+        const char* text;
+        int size, lines;
+    } cases[] = {{"a big grey elephant at the zoo", 20, 2}, {"Pneumonoultramicroscopic", 16, 1}};
+    for (const auto& c : cases) {
+        TextField field;
+        field.setDefaultTextFormat({.size = 20});
+        field.setWidth(200);
+        field.setHeight(60);
+        field.setMultiline(true);
+        field.setText(c.text);
+        EXPECT_EQ(shrinkToFit(field), c.size) << c.text;
+        EXPECT_EQ(field.numLines(), c.lines) << c.text;
+    }
+}
+
 TEST_F(Media, AWordTileGrowsWithItsLabel)
 {
     show("holder");

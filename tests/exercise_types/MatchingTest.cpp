@@ -1,5 +1,8 @@
 #include "Samples.h"
 #include "exercise_types/word_matching/Drawer.h"
+#include "runtime/text/TextField.h"
+
+#include <set>
 
 namespace oru::test {
 namespace {
@@ -24,6 +27,31 @@ void joinTexts(TestApp& app, const char* first, const char* second)
 QString lookOf(const TestApp& app, const char* label)
 {
     return dynamic_cast<Clip&>(*app.findText(label)->parent()).currentLabel();
+}
+
+TEST(Matching, TheTextsOfAPageHaveOneSizeAndTheLongestTakesASecondLine)
+{
+    const QString longest = "What would you like to eat, Tom?";
+    QJsonArray words = textPairs(4);
+    words[1] = item(text(longest), text("面条"));
+    QJsonArray phrases = textPairs(4);
+    phrases[2] = item(text("a cat"), text(longest));
+    const QJsonObject pages[] = {wordMatching(words), pictureMatching(phrases, "MAT_TEXT_PICTURE")};
+    for (const QJsonObject& page : pages) {
+        QuizRig app;
+        app.show(page);
+        SCOPED_TRACE(page["params"]["module"].toString().toStdString());
+        std::set<int> sizes;
+        for (const QString& shown : app.shownTexts()) {
+            const auto field = std::static_pointer_cast<TextField>(app.findText(shown));
+            if (field->multiline() && field->parent()->name() != "tip")
+                sizes.insert(field->textFormat().size);
+        }
+        EXPECT_EQ(sizes.size(), 1u);
+        const auto field = std::static_pointer_cast<TextField>(app.findText(longest));
+        EXPECT_EQ(field->numLines(), 2);
+        EXPECT_EQ(field->numVisibleLines(), 2);
+    }
 }
 
 TEST(WordMatching, ACellHasOneLineAndTheRecordsFollowTheLines)

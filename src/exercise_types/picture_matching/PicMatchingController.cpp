@@ -1,6 +1,7 @@
 #include "exercise_types/picture_matching/PicMatchingController.h"
 
 #include "exercise/PackValues.h"
+#include "exercise/media/TextFit.h"
 #include "exercise_types/common/Effects.h"
 #include "runtime/base/Random.h"
 #include "runtime/clock/Clock.h"
@@ -103,6 +104,14 @@ void PicMatchingController::setupMatchdata(const QJsonArray& items, const QStrin
         _answers.push_back(makeCell(item["components"][0].toObject(), MatchingCell::SIDE_DOWN));
         _questionIds.append(asText(item["id"]));
     }
+    std::vector<std::shared_ptr<TextField>> texts;
+    for (const auto* row : {&_questions, &_answers}) {
+        for (const auto& cell : *row) {
+            if (cell->myType == MatchingCell::TYPE_WORDS || cell->myType == MatchingCell::TYPE_TEXT)
+                texts.push_back(cell->viewComponent->child<TextField>("textBox"));
+        }
+    }
+    fitAlike(texts);
 }
 
 void PicMatchingController::placeMatchingObjs()

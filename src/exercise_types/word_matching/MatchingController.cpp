@@ -6,6 +6,7 @@
 #include "exercise/PackValues.h"
 #include "exercise/loader/Mp3PakLoader.h"
 #include "exercise/loader/SkinManager.h"
+#include "exercise/media/TextFit.h"
 #include "exercise/services/MonsterAction.h"
 #include "exercise_types/common/Effects.h"
 #include "runtime/clock/Clock.h"
@@ -110,6 +111,12 @@ void MatchingController::startExercise()
         _rightCells.push_back(setMatchCell(MatchCell::Right, i, answerRows[i]));
         _records[i] = {.id = _leftCells[i]->id, .type = ExerciseConstants::APPNAME_MATCHING, .eid = eid};
     }
+    std::vector<std::shared_ptr<TextField>> texts;
+    for (const auto* column : {&_leftCells, &_rightCells}) {
+        for (const auto& cell : *column)
+            texts.push_back(cell->skin->child<TextField>("text"));
+    }
+    exercise::fitAlike(texts);
     if (_stem)
         _stem->initialize(_items.at((current - 1) * MATCH_NUM).sound);
     _optionContainer->setInputEnabled(true);
