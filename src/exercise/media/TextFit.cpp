@@ -1,5 +1,7 @@
 #include "exercise/media/TextFit.h"
 
+#include <limits>
+
 namespace oru::exercise {
 namespace {
 

@@ -2,6 +2,8 @@
 
 #include "runtime/text/TextField.h"
 
+#include <vector>
+
 namespace oru::exercise {
 
 /// No text is shrunk below this size.
