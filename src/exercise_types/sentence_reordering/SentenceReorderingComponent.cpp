@@ -165,7 +165,7 @@ void SentenceReorderingComponent::dealWords()
 
     _wordsPanel = std::make_shared<WordsPanel>(unsorted, _sortedPanel);
     _wordsPanel->setWordfactory([] {
-        const auto tile = std::make_shared<AutoSizeWordButton>(ClassSpace::instance().create<Button>("wordbutton"));
+        auto tile = std::make_shared<AutoSizeWordButton>(ClassSpace::instance().create<Button>("wordbutton"));
         tile->setLeastWidth(LEAST_TILE_WIDTH);
         return tile;
     });

@@ -34,7 +34,7 @@ TEST_P(AssessmentLook, EveryPageOfATestHoldsTheLongestTexts)
     const auto party = [&] { return app.findShown("finishTestMC"); };
     app.waitUntil([&] { return party() != nullptr; });
     for (const auto& [frame, moment] : {std::pair{2, "start"}, {60, "middle"}, {118, "end"}}) {
-        app.waitUntil([&] { return std::static_pointer_cast<Clip>(party())->currentFrame() >= frame; });
+        app.waitUntil([&, frame = frame] { return std::static_pointer_cast<Clip>(party())->currentFrame() >= frame; });
         look(QString("finish-") + moment);
     }
     app.waitForReport();
