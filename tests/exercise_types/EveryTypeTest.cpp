@@ -3,7 +3,13 @@
 #include "exercise_types/picture_matching/PicMatchingController.h"
 #include "exercise_types/sentence_reordering/SentenceReorderingComponent.h"
 #include "exercise_types/word_matching/MatchingController.h"
+#include "runtime/display/Bitmap.h"
+#include "runtime/display/Button.h"
+#include "runtime/display/Canvas.h"
+#include "runtime/skins/ClassSpace.h"
 #include "runtime/tween/Tweener.h"
+
+#include <QPainter>
 
 namespace oru::test {
 namespace {
@@ -287,6 +293,68 @@ TEST(EveryModule, CanBePlayed)
         app.student.answer(true);
         EXPECT_THAT(marksOf(app.results.at(i)), Not(Contains('-'))) << module.toStdString();
     }
+}
+
+/// The pictures of a sound control's look as it stands, each drawn at 64 by 64, bottom first.
+QList<QImage> picturesOf(const Button& control)
+{
+    QList<QImage> pictures;
+    const std::function<void(const Node&)> collect = [&](const Node& node) {
+        if (const auto* bitmap = dynamic_cast<const Bitmap*>(&node); bitmap && bitmap->artwork()) {
+            QImage picture(64, 64, QImage::Format_ARGB32_Premultiplied);
+            picture.fill(Qt::transparent);
+            QPainter painter(&picture);
+            const QRectF bounds = bitmap->artwork()->bounds();
+            bitmap->artwork()->paint(
+                {painter, QTransform::fromScale(64 / bounds.width(), 64 / bounds.height()), QRectF(0, 0, 64, 64)});
+            pictures.append(picture);
+        }
+        if (const auto* container = dynamic_cast<const Container*>(&node)) {
+            for (const auto& child : container->children())
+                collect(*child);
+        }
+    };
+    collect(*control.look(Button::Up));
+    return pictures;
+}
+
+TEST(EveryModule, ThatSpeaksHasTheOneSoundControl)
+{
+    QuizRig app;
+    // One exercise of each kind loads the skins of all.
+    app.course.writePack({TestCourse::choice("Pick yes"), wordMatching(textPairs(4)), pictureMatching(textPairs(4)),
+                          sentences({"a|b"}), spellings({"ab"})});
+    app.start();
+    app.student.waitForExercise();
+    const struct {
+        const char* module;
+        QStringList path;
+        bool playing;
+    } controls[] = {
+        {"IM2_IA_VAIM", {"stem", "recording", "button"}, false},
+        {"MC_LISTEN_WORD", {"stem", "recording", "button"}, false},
+        {"MC_LISTEN_TEXT", {"stem", "recording", "button"}, false},
+        {"MAT_LISTEN", {"stem", "playbtn"}, false},
+        {"MAT_IAQP_VP", {"soundBtn", "button"}, false},
+        {"SR_LISTEN", {"stem", "recording", "button"}, false},
+        {"LR_IA_VS", {"stem", "recording", "pause_mc"}, false},
+        {"MAT_LISTEN", {"stem", "stopbtn"}, true},
+        {"LR_IA_VS", {"stem", "recording", "play_mc"}, true},
+    };
+    QList<QImage> looks[2];
+    for (const auto& control : controls) {
+        std::shared_ptr<Container> node = ClassSpace::instance().create<Container>(control.module);
+        for (const QString& step : control.path)
+            node = node->child<Container>(step);
+        const QList<QImage> pictures = picturesOf(dynamic_cast<const Button&>(*node));
+        QList<QImage>& look = looks[control.playing];
+        if (look.isEmpty())
+            look = pictures;
+        EXPECT_TRUE(pictures == look) << control.module << ' ' << control.path.last().toStdString();
+    }
+    // While it plays, the control is the same disc, sunk, in a ring.
+    ASSERT_EQ(looks[0].size(), 1);
+    EXPECT_EQ(looks[1].size(), 2);
 }
 
 TEST(EveryModule, AnExerciseThatCannotBeAnsweredFailsTheRun)
