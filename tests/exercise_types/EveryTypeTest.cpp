@@ -327,9 +327,9 @@ TEST(EveryModule, ThatSpeaksHasTheOneSoundControl)
     app.start();
     app.student.waitForExercise();
     const struct {
-        const char* module;
+        const char* module = nullptr;
         QStringList path;
-        bool playing;
+        bool playing = false;
     } controls[] = {
         {"IM2_IA_VAIM", {"stem", "recording", "button"}, false},
         {"MC_LISTEN_WORD", {"stem", "recording", "button"}, false},
