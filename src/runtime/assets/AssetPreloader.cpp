@@ -87,7 +87,7 @@ void AssetPreloader::loadNext()
     }
     const Asset asset = _queue.front();
     try {
-        const QString type = asset.type.isEmpty() ? QFileInfo(assetPath(asset.source)).suffix().toLower() : asset.type;
+        const QString type = asset.type.isEmpty() ? extensionOf(asset.source) : asset.type;
         if (!workers().contains(type))
             throw Error("no worker for the type \"" + type + '"');
         _worker = workers()[type]();
