@@ -64,8 +64,8 @@ void AppInitPreLoadCmd::execute(const Notification&)
     Facade* core = &facade();
     proxy<AssetsProxy>(*core)->preload({{ConfigConstants::CONFIG_FILE, CONFIG_KEY, "json"},
                                         {ConfigConstants::COURSE_FILE, COURSE_KEY, "json"},
-                                        {sounds + "/page.mp3", ExerciseMediator::PAGE_SOUND},
-                                        {sounds + "/s_btn.mp3", ExerciseResources::TOUCH_SOUND},
+                                        {sounds + "/page.mp3", ExerciseMediator::PAGE_SOUND, {}, true},
+                                        {sounds + "/s_btn.mp3", ExerciseResources::TOUCH_SOUND, {}, true},
                                         {APP_SKIN_FILE, ExerciseResources::APP_SKIN}},
                                        {core, [core] { onLoaded(*core); }});
 }

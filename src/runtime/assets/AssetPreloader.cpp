@@ -3,12 +3,15 @@
 #include "runtime/assets/AssetFile.h"
 #include "runtime/base/Json.h"
 #include "runtime/clock/Clock.h"
+#include "runtime/log/Logger.h"
 #include "runtime/skins/ClassSpace.h"
 
 #include <QFileInfo>
 
 namespace oru::inline runtime {
 namespace {
+
+constexpr Logger logger("AssetPreloader");
 
 /// The worker for every kind of asset that is one file and one decoder.
 class FileWorker final : public AssetWorker {
@@ -108,7 +111,9 @@ void AssetPreloader::onLoaded(const AssetData& data)
 void AssetPreloader::onFailed(const ErrorEvent& error)
 {
     AssetRegistry::instance().remove(_queue.front().key);
-    if (!_firstFailure)
+    if (_queue.front().isOptional)
+        logger.error("{0} is left out: {1}", _queue.front().source, error.reason);
+    else if (!_firstFailure)
         _firstFailure.emplace(ErrorEvent::IO_ERROR, _queue.front().source, error.reason);
     settle();
 }

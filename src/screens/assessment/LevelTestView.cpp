@@ -96,12 +96,14 @@ void LevelTestView::onExitMidway()
 
 void LevelTestView::onFailed(const OruEvent& event)
 {
-    logger.info("LevelTestView failed: {0}", std::get<QString>(event.data));
+    const QString& reason = std::get<QString>(event.data);
+    logger.info("LevelTestView failed: {0}", reason);
     // A quiz that never got ready is gone for good; the next test makes a new one.
     if (!_quiz->isReady())
         dropQuiz();
     reveal(false);
-    dispatchEvent(LevelTestResultEvent(std::nullopt, LevelTestResultEvent::FAILURE_TYPE));
+    dispatchEvent(
+        LevelTestResultEvent(std::nullopt, LevelTestResultEvent::FAILURE_TYPE, OruEvent::failedPlace(reason)));
 }
 
 }

@@ -116,7 +116,7 @@ TEST_F(LevelTest, AQuizThatCannotLoadLeavesTheTestWithAnAlertEachTimeUntilItCan)
         app.tap("selectTestingGrade/lowLevel");
         app.wait(2s);
         EXPECT_EQ(app.alertTitle(), "加载失败");
-        EXPECT_EQ(app.confirmAlert(), "未能加载相关数据和素材");
+        EXPECT_EQ(app.confirmAlert(), "未能加载相关数据和素材\n" + quiz::ConfigConstants::COURSE_FILE);
         EXPECT_TRUE(app.isShown("assessmentStart"));
         EXPECT_TRUE(app.isShown("toolbar"));
         EXPECT_FALSE(app.isShown("levelTestView"));
@@ -131,6 +131,26 @@ TEST_F(LevelTest, AQuizThatCannotLoadLeavesTheTestWithAnAlertEachTimeUntilItCan)
     EXPECT_FALSE(app.hasAlert());
 }
 
+// Those read before the quiz is ready come first, since a ready quiz does not read them again.
+TEST_F(LevelTest, TheAlertNamesTheQuizFileThatIsDamaged)
+{
+    const QString files[] = {quiz::ConfigConstants::CONFIG_FILE, quiz::ConfigConstants::COURSE_FILE,
+                             TestCourse::packFile(0), quiz::ConfigConstants::EXERCISE_SKIN_PATH + "/multi_choice.pak"};
+    for (const QString& file : files) {
+        SCOPED_TRACE(file.toStdString());
+        const QByteArray bytes = app.home.read(file);
+        app.home.write(file, bytes.left(bytes.size() / 2));
+        app.chooseAge();
+        app.tap("selectTestingGrade/lowLevel");
+        app.wait(2s);
+        EXPECT_EQ(app.alertTitle(), "加载失败");
+        if (file.endsWith(".pak"))
+            app.screenshot("quiz-load-failure");
+        EXPECT_EQ(app.confirmAlert(), "未能加载相关数据和素材\n" + file);
+        app.home.write(file, bytes);
+    }
+}
+
 TEST_F(LevelTest, ARunThatFailsLaterLeavesTheReadyQuizForTheNextTest)
 {
     app.chooseAge();
@@ -142,7 +162,7 @@ TEST_F(LevelTest, ARunThatFailsLaterLeavesTheReadyQuizForTheNextTest)
     app.chooseAge();
     app.tap("selectTestingGrade/lowLevel");
     app.wait(2s);
-    EXPECT_EQ(app.confirmAlert(), "未能加载相关数据和素材");
+    EXPECT_EQ(app.confirmAlert(), "未能加载相关数据和素材\n" + TestCourse::packFile(0));
     EXPECT_TRUE(app.isShown("assessmentStart"));
 
     app.course.writePack({TestCourse::choice("Pick yes")});
