@@ -128,7 +128,7 @@ TEST(NativeTextInput, AppliesItsSettingsAndMayBeDroppedByItsOwnHandler)
     const auto& widget = dynamic_cast<QLineEdit&>(*app.window().focusWidget());
     EXPECT_EQ(input->text(), "12");
     EXPECT_FALSE(widget.displayText().contains('1'));
-    EXPECT_TRUE(widget.inputMethodHints().testFlag(Qt::ImhPreferNumbers));
+    EXPECT_TRUE(widget.inputMethodHints().testFlags(Qt::ImhDigitsOnly | Qt::ImhHiddenText | Qt::ImhLatinOnly));
     EXPECT_EQ(widget.inputMethodQuery(Qt::ImEnterKeyType).toInt(), Qt::EnterKeySearch);
 
     input->addEventListener("keyDown", {&app, [&] { input.reset(); }});

@@ -25,10 +25,18 @@ public:
     }
 };
 
+// A field that takes only Latin text says so, or a pinyin input method would compose Chinese in it.
 Qt::InputMethodHints hintsFor(const InputSettings& settings)
 {
-    constexpr Qt::InputMethodHint keyboards[] = {Qt::ImhNone, Qt::ImhPreferNumbers,     Qt::ImhEmailCharactersOnly,
-                                                 Qt::ImhNone, Qt::ImhUrlCharactersOnly, Qt::ImhPreferLatin};
+    const Qt::InputMethodHints keyboards[] = {
+        Qt::ImhNone,
+        Qt::ImhDigitsOnly,
+        Qt::ImhEmailCharactersOnly | Qt::ImhLatinOnly,
+        Qt::ImhNone,
+        Qt::ImhUrlCharactersOnly | Qt::ImhLatinOnly,
+        Qt::ImhPreferLatin,
+        Qt::ImhDialableCharactersOnly,
+    };
     constexpr Qt::InputMethodHint capitals[] = {Qt::ImhNoAutoUppercase, Qt::ImhNone, Qt::ImhNone,
                                                 Qt::ImhPreferUppercase};
     Qt::InputMethodHints hints = keyboards[int(settings.softKeyboardType)] | capitals[int(settings.autoCapitalize)];
@@ -36,7 +44,7 @@ Qt::InputMethodHints hintsFor(const InputSettings& settings)
     if (!settings.autoCorrect && keyboards[int(settings.softKeyboardType)] != Qt::ImhNone)
         hints |= Qt::ImhNoPredictiveText;
     if (settings.displayAsPassword)
-        hints |= Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText;
+        hints |= Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText | Qt::ImhLatinOnly;
     return hints;
 }
 

@@ -38,6 +38,13 @@ struct StudentRegistration : testing::Test {
     UserPtr other;
 };
 
+TEST_F(StudentRegistration, TheNumberAndTheAddressSayToTheInputMethodThatTheyAreLatin)
+{
+    EXPECT_TRUE(app.inputHintsOf("cellPhone").testFlag(Qt::ImhDigitsOnly));
+    EXPECT_TRUE(app.inputHintsOf("email").testFlags(Qt::ImhEmailCharactersOnly | Qt::ImhLatinOnly));
+    EXPECT_FALSE(app.inputHintsOf("studentName").testFlag(Qt::ImhLatinOnly));
+}
+
 TEST_F(StudentRegistration, AnEmptyFormListsEveryProblemAndStaysAsItWas)
 {
     EXPECT_TRUE(app.isRegistrationOpen());
