@@ -137,6 +137,21 @@ TEST(NativeTextInput, AppliesItsSettingsAndMayBeDroppedByItsOwnHandler)
     EXPECT_TRUE(app.window().children().isEmpty());
 }
 
+// Input methods such as fcitx5 compose pinyin in an e-mail field whatever the hints say; a desktop has no soft keyboard
+// that would need one.
+TEST(NativeTextInput, OnADesktopAFieldOfLatinTextTakesNoInputMethod)
+{
+    const std::pair<SoftKeyboardType, bool> keyboards[] = {
+        {SoftKeyboardType::Default, true}, {SoftKeyboardType::Contact, true}, {SoftKeyboardType::Email, false},
+        {SoftKeyboardType::Number, false}, {SoftKeyboardType::Phone, false},  {SoftKeyboardType::Url, false},
+    };
+    for (const auto& [keyboard, takesOne] : keyboards) {
+        TestApp app;
+        const auto input = openInput(app, {.softKeyboardType = keyboard});
+        EXPECT_EQ(app.window().focusWidget()->inputMethodQuery(Qt::ImEnabled).toBool(), takesOne) << int(keyboard);
+    }
+}
+
 TEST(DebugConsole, ShowsTheLogOnlyAfterThePassword)
 {
     TestApp app;

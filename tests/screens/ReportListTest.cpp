@@ -73,6 +73,7 @@ TEST_P(ReportListOn, ASlightDragScrollsAndOpensNothing)
     }
     app.release(start - QPointF(0, 14));
     app.wait(1s);
+    app.screenshot("report-list-dragged-" + GetParam().label());
     EXPECT_FALSE(app.hasAlert());
     EXPECT_LT(app.row("学生29")->stageBounds().top(), top - 10);
 }
