@@ -1,5 +1,7 @@
 #include "screens/assessment/LevelTestView.h"
 
+#include "core/constant/DebugUtils.h"
+#include "runtime/clock/Clock.h"
 #include "runtime/log/Logger.h"
 #include "screens/assessment/LevelTestResultEvent.h"
 
@@ -26,6 +28,11 @@ void LevelTestView::show(const core::LevelTestInput& input)
 {
     _input = input;
     reveal(false);
+    if (core::DebugUtils::doesSkipAssessmentExercise) {
+        // On the next turn, as a quiz would: the view is being put on the screen.
+        Clock::instance().post({this, &LevelTestView::completeAtOnce});
+        return;
+    }
     const bool isFirst = !_quiz;
     if (isFirst)
         createQuiz();
@@ -85,6 +92,17 @@ void LevelTestView::onComplete(const OruEvent& event)
     logger.debug("LevelTestView finish");
     ReportVo report = std::get<ReportVo>(event.data);
     report.studentAge = _input.studentAge;
+    dispatchEvent(LevelTestResultEvent(report, LevelTestResultEvent::SUCCESS_TYPE));
+}
+
+void LevelTestView::completeAtOnce()
+{
+    const ReportVo report{.startLevel = _input.startLevel,
+                          .levelResult = 4,
+                          .resultLevelName = "Level4",
+                          .resultLevelCode = "E4HGI5",
+                          .message = "this is a message",
+                          .studentAge = _input.studentAge};
     dispatchEvent(LevelTestResultEvent(report, LevelTestResultEvent::SUCCESS_TYPE));
 }
 

@@ -1,4 +1,5 @@
 #include "app_driver/AssessmentDriver.h"
+#include "core/constant/DebugUtils.h"
 #include "core/notifications/AssessmentContainerNfts.h"
 #include "core/notifications/InternalNfts.h"
 #include "core/notifications/LevelTestNfts.h"
@@ -106,6 +107,23 @@ TEST_F(LevelTest, ACompletionClosesTheQuitQuestionAndKeepsTheResult)
     app.waitForReport();
     EXPECT_FALSE(app.isShown("finishTestMC"));
     EXPECT_FALSE(app.isShown("assessmentStart"));
+}
+
+TEST_F(LevelTest, TheDevelopersSwitchEndsATestAtOnceWithAFixedPlacement)
+{
+    ASSERT_FALSE(DebugUtils::doesSkipAssessmentExercise);
+    DebugUtils::doesSkipAssessmentExercise = true;
+    const auto& completions = app.hear(InternalNfts::LEVEL_TESTING_COMPLETED);
+    app.chooseAge("9岁");
+    app.tap("selectTestingGrade/highLevel");
+    app.wait();
+    DebugUtils::doesSkipAssessmentExercise = false;
+    ASSERT_EQ(completions.count(), 1);
+    const ReportVo& placed = completions.bodies[0];
+    EXPECT_EQ(std::tuple(placed.levelResult, placed.resultLevelCode, placed.resultLevelName, placed.message),
+              std::tuple(4, "E4HGI5", "Level4", "this is a message"));
+    EXPECT_EQ(std::tuple(placed.startLevel, placed.studentAge), std::tuple(4, 9));
+    EXPECT_TRUE(app.isShown("finishTestMC"));
 }
 
 TEST_F(LevelTest, AQuizThatCannotLoadLeavesTheTestWithAnAlertEachTimeUntilItCan)
