@@ -6,8 +6,6 @@
 #include "runtime/log/Logger.h"
 #include "runtime/skins/ClassSpace.h"
 
-#include <QFileInfo>
-
 namespace oru::inline runtime {
 namespace {
 
