@@ -12,7 +12,7 @@ bool StringUtils::isEmail(const QString& text)
 
 bool StringUtils::isMobile(const QString& text)
 {
-    static const QRegularExpression mobile(R"(\A(13\d|14[57]|15[0-35-9]|18[0235-9])\d{8}\z)");
+    static const QRegularExpression mobile(R"(\A1[3-9][0-9]{9}\z)");
     return mobile.match(text).hasMatch();
 }
 

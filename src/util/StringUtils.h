@@ -9,7 +9,7 @@ class StringUtils {
 public:
     static QString trim(const QString& text) { return text.trimmed(); }
     static bool isEmail(const QString& text);
-    /// Eleven digits that begin with one of the known mobile prefixes.
+    /// Eleven digits that begin with 13 to 19, as every mainland mobile number does.
     static bool isMobile(const QString& text);
 };
 

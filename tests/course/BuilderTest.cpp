@@ -56,6 +56,15 @@ TEST_F(CourseBuilder, WritesWhatEachTypeReads)
     EXPECT_EQ(Artwork::decode(readFile(data() + "one/2-cat2.svg"))->bounds(), QRectF(0, 0, 200, 200));
 }
 
+TEST_F(CourseBuilder, TakesTheCoursesOwnPictureWhateverTheCaseOfItsExtension)
+{
+    QDir(work.path()).mkdir("pictures");
+    write("pictures/Kite.SVG", "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 10 10\">"
+                               "<rect width=\"10\" height=\"10\" fill=\"#123456\"/></svg>");
+    const QJsonArray pack = build("9 MAT_IQP_VP\n  kite = {Kite}\n  dog = {dog2}\n");
+    EXPECT_THAT(readFile(fileOf(pack[0]["data"][0]["components"][0]["image"])).toStdString(), HasSubstr("#123456"));
+}
+
 TEST_F(CourseBuilder, RefusesAMistakeAndNamesItsPlace)
 {
     const struct {

@@ -92,6 +92,19 @@ TEST(ShippedCourse, HasTheLevelsThatReportsDescribe)
               "ASDCE1 Level0, B1EDF2 Level1, C2FEG3 Level2, D3GFH4 Level3, E4HGI5 Level4, F5IHJ6 Level5");
 }
 
+// Parents read them, so the sentence of the oldest children at Level2 and Level4 keeps "continue to improve".
+TEST(ShippedCourse, TheReportsDescribeALevelInCorrectEnglish)
+{
+    const TestHome home;
+    const QByteArray config = home.read("oru-result-config.txt");
+    const QJsonValue descriptions = parseJson(config)["assessmentResultDescription"];
+    const QString ninth =
+        "Your English level is OK, but you need to work hard to continue to improve your vocabulary and grammar.";
+    EXPECT_EQ(descriptions["C2FEG3"]["13"], ninth);
+    EXPECT_EQ(descriptions["E4HGI5"]["13"], ninth);
+    EXPECT_FALSE(config.contains("continue improve"));
+}
+
 TEST(ShippedCourse, PacksOfALevelShareOneRigorousShapeAndNoExercise)
 {
     const TestHome home;

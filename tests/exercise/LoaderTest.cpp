@@ -26,13 +26,14 @@ TEST_F(Loader, EveryBatchEndsAndReportsItsFilesInOrder)
 {
     app.home.write("a.txt", "text");
     app.home.write("b.PAK", TestHome::fixture("exercise.pak"));
+    app.home.write("Square.SVG", picture(200, 200));
     const struct {
         QStringList urls;
         BatchOptions options;
         const char* events = nullptr;
     } cases[] = {
         {{}, {}, "complete"},
-        {{"b.PAK?0", "square.svg", "beep.mp3", "a.txt"}, {}, "progress, progress, progress, progress, complete"},
+        {{"b.PAK?0", "Square.SVG", "beep.mp3", "a.txt"}, {}, "progress, progress, progress, progress, complete"},
         {{"a.txt", "no.pak"}, {}, "progress, LoadEventFINISH, no.pak: no such file"},
         {{"no.mp3", "a.txt"}, {}, "progress, LoadEventFINISH, no.mp3: no such file"},
         {{"no.pak", "a.txt"}, {.concurrent = 0, .tries = 0}, "no.pak: no such file, progress, LoadEventFINISH"},
@@ -46,7 +47,7 @@ TEST_F(Loader, EveryBatchEndsAndReportsItsFilesInOrder)
         EXPECT_TRUE(loader->isFinished());
     }
     EXPECT_TRUE(app.hasLogged("unknow file ext:doc"));
-    EXPECT_EQ(loader->loaderDict().keys(), (QStringList{"a.txt", "b.PAK?0", "beep.mp3", "square.svg"}));
+    EXPECT_EQ(loader->loaderDict().keys(), (QStringList{"Square.SVG", "a.txt", "b.PAK?0", "beep.mp3"}));
     EXPECT_EQ(std::get<QString>(loader->loaderDict()["a.txt"]->data()), "text");
 }
 
@@ -117,12 +118,14 @@ TEST_F(Loader, ASoundPathIsAFileOrASymbol)
 {
     Mp3PakLoader& sounds = Mp3PakLoader::getInstance();
     hear(sounds, {Mp3PakLoader::MP3PAK_LOAD_COMPLETE, Mp3PakLoader::MP3PAK_LOAD_FAILED});
+    app.home.write("Beep.MP3", TestHome::fixture("beep.mp3"));
     const auto found = sounds.getmp3("beep.mp3");
     const auto lost = sounds.getmp3("no.mp3");
+    const auto shouted = sounds.getmp3("Beep.MP3");
     app.wait();
-    EXPECT_EQ(heard(), "MP3PAK_LOAD_COMPLETE, MP3PAK_LOAD_FAILED");
+    EXPECT_EQ(heard(), "MP3PAK_LOAD_COMPLETE, MP3PAK_LOAD_FAILED, MP3PAK_LOAD_COMPLETE");
+    EXPECT_EQ(shouted->length(), found->length());
     EXPECT_EQ(sounds.getmp3({}), nullptr);
-    EXPECT_THROW(sounds.getmp3("beep.MP3"), Error);
 
     sounds.loadpak("skin.pak");
     app.wait();

@@ -66,6 +66,7 @@ TEST(Letters, PracticeMarksTheMistakesAndThenRevealsTheWord)
     for (const auto& tile : letterTiles(app, "dstLetterPanel"))
         looks.append(tile ? dynamic_cast<Clip&>(*tile->children()[0]).currentLabel() : "");
     EXPECT_THAT(looks, ElementsAre("placed", "placed", "wrong", "wrong", ""));
+    app.screenshot("letters-checked");
     EXPECT_FALSE(app.isShown("right") || app.findText("Apple"));
 
     tapCalmly(app, letterTiles(app, "dstLetterPanel")[0]);
@@ -81,6 +82,20 @@ TEST(Letters, PracticeMarksTheMistakesAndThenRevealsTheWord)
     app.wait(2s);
     app.tap("nextButton");
     EXPECT_EQ(marksOf(resultOf(app)), "-+");
+}
+
+// A placed letter looks as it did while it was being arranged, so that nothing in a test says "right".
+TEST(Letters, ACheckPlacesTheLettersWithoutMarkingThem)
+{
+    QuizRig app;
+    app.show(spellings({"at"}));
+    tapLetters(app, "ta");
+    const auto tile = letterTiles(app, "dstLetterPanel")[0];
+    const QRect place = tile->stageBounds().toAlignedRect();
+    const QImage arranged = app.grab().copy(place);
+    tapCalmly(app, "nextButton");
+    EXPECT_EQ(dynamic_cast<Clip&>(*tile->children()[0]).currentLabel(), "placed");
+    EXPECT_TRUE(app.grab().copy(place) == arranged);
 }
 
 TEST(Letters, OneTapPlaysALaterWord)

@@ -257,6 +257,38 @@ TEST(MultipleChoice, MissingMediaDoNotStopTheQuestion)
     EXPECT_EQ(app.reports.size(), 1);
 }
 
+TEST(MultipleChoice, AQuestionShowsNothingThatItLacks)
+{
+    QuizRig app;
+    const QString sound = app.course.sound("cat");
+    const QJsonObject bare = TestCourse::question({}, {"*a", "b"});
+    app.course.writePack({
+        choices("MC_LISTEN_TEXT", {TestCourse::question({{"sound", sound}, {"text", "Who?"}}, {"*a", "b"}), bare}),
+        choices("MC_PICTURE_WORD", {TestCourse::question({{"image", app.course.picture("red")}}, {"*a", "b"}), bare}),
+    });
+    app.start();
+    for (int exercise = 0; exercise < 2; ++exercise) {
+        app.student.waitForExercise();
+        app.wait(1s);
+        const auto buttons = app.findAll("stem/recording");
+        const QPointF heard = buttons.empty() ? QPointF(4, 4) : buttons.front()->stageBounds().center();
+        tapCalmly(app, app.findText("a"));
+        app.wait(1s);
+        EXPECT_FALSE(app.findText("Who?"));
+        EXPECT_FALSE(app.isShown("stem/recording"));
+        for (const auto& holder : app.findAll("stem/img")) {
+            const auto& loader = dynamic_cast<Container&>(*holder).children().back();
+            EXPECT_FALSE(dynamic_cast<PictureLoader&>(*loader).content());
+        }
+        app.host.playedSounds.clear();
+        app.tap(heard);
+        EXPECT_THAT(app.host.playedSounds, testing::IsEmpty());
+        tapCalmly(app, app.findText("a"));
+        app.wait(1s);
+    }
+    EXPECT_EQ(app.results.size(), 2);
+}
+
 TEST(MultipleChoice, EveryModuleHoldsItsLongestTexts)
 {
     const QStringList sentences = {"*The woman is swimming with her mom.", "My brother made a wooden windmill.",

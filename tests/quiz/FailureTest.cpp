@@ -46,7 +46,6 @@ TEST(QuizFailure, ABrokenStartUpIsReportedAndCanBeTriedAgain)
         {course, R"({"course": {"units": []}, "tpls": []})"},
         {course, R"({"course": {"units": [{"packs": 1}]}, "tpls": []})"},
         {course, R"({"course": {"units": [{"packs": []}]}})"},
-        {"exercise-resources/sound/page.mp3", {}},
     };
     for (const Damage& damage : damages) {
         SCOPED_TRACE(damage.label().substr(0, 100));

@@ -99,8 +99,9 @@ TEST(BrokenFile, InTheQuizEndsTheRunAndIsNamed)
 {
     const QString root = "exercise-resources/";
     const std::pair<QString, QString> kinds[] = {
-        {"configuration", "quizapp.cfg"}, {"course", "exdata/db.cfg"},       {"pack", "exdata/level0-*/pack.json"},
-        {"page sound", "sound/page.mp3"}, {"main skin", "skin/appskin.pak"}, {"exercise skin", "skin/multi_choice.pak"},
+        {"configuration", "quizapp.cfg"},           {"course", "exdata/db.cfg"},
+        {"pack", "exdata/level0-*/pack.json"},      {"main skin", "skin/appskin.pak"},
+        {"exercise skin", "skin/multi_choice.pak"},
     };
     for (const auto& [kind, pattern] : kinds) {
         for (const Damage damage : DAMAGES) {
@@ -123,15 +124,19 @@ TEST(BrokenFile, InTheQuizEndsTheRunAndIsNamed)
     }
 }
 
-// An exercise's picture or sound that cannot be used leaves its place empty or its button off, and the run goes on
-// to a placement: it never hangs. A multiple choice without its pictures is answered blindly, as a child would.
-TEST(BrokenFile, InAnExerciseIsLeftOutAndTheRunGoesOn)
+// An exercise's picture or sound that cannot be used leaves its place empty or its button off, a page's or a button's
+// sound is not heard, and the run goes on to a placement: it never hangs. A multiple choice without its pictures is
+// answered blindly, as a child would. A missing file is logged as an error that names it.
+TEST(BrokenFile, ThatOnlyAccompaniesIsLeftOutAndTheRunGoesOn)
 {
-    for (const QString pattern : {"exdata/level0-*/*.svg", "exdata/level0-*/*.mp3"}) {
+    for (const QString pattern :
+         {"exdata/level0-*/*.svg", "exdata/level0-*/*.mp3", "sound/page.mp3", "sound/s_btn.mp3"}) {
         for (const Damage damage : DAMAGES) {
             SCOPED_TRACE((pattern + ' ' + nameOf(damage)).toStdString());
             QuizRig rig;
-            for (const QString& file : rig.home.find("exercise-resources/" + pattern))
+            const QStringList files = rig.home.find("exercise-resources/" + pattern);
+            ASSERT_FALSE(files.isEmpty());
+            for (const QString& file : files)
                 breakFile(rig.home, file, damage);
             rig.open();
             ASSERT_TRUE(rig.quiz->isReady());
@@ -151,6 +156,14 @@ TEST(BrokenFile, InAnExerciseIsLeftOutAndTheRunGoesOn)
             }
             EXPECT_THAT(rig.failures, testing::IsEmpty());
             EXPECT_EQ(rig.reports.size(), 1u);
+            const auto namesOne = [&](const LogEntry& entry) {
+                return entry.level == LogLevel::Error && std::ranges::any_of(files, [&](const QString& file) {
+                           return entry.message.contains(QFileInfo(file).fileName());
+                       });
+            };
+            if (damage == Damage::Missing) {
+                EXPECT_TRUE(std::ranges::any_of(rig.log, namesOne));
+            }
         }
     }
 }

@@ -87,7 +87,7 @@ TEST(Pointer, FindsItsTargetByTheHitRules)
 
 TEST(Pointer, AWobbleIsATapAndADragCarriesItsNode)
 {
-    for (const Device device : {DESKTOP, TABLET}) {
+    for (const Device device : {DESKTOP, TABLET, IPAD}) {
         TestApp app(device);
         const auto window = addBox(app.stage(), "window", {0, 0, 300, 300});
         const auto tile = addBox(*window, "tile", {100, 100, 50, 50});

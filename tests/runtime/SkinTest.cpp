@@ -108,6 +108,15 @@ TEST(ClassSpace, TheFirstDefinitionHoldsUntilItIsUnloaded)
     EXPECT_EQ(second.find("a")->create<Node>()->width(), 2);
 }
 
+TEST(SkinCompiler, FillsInAnSvgFileWhateverTheCaseOfItsExtension)
+{
+    TestApp app;
+    app.home.write("source/Box.SVG", "<svg xmlns='http://www.w3.org/2000/svg' width='{side}' height='4'>"
+                                     "<rect width='{side}' height='4'/></svg>");
+    ClassSpace::instance().load(compile(app, "<const side='7'/>\n<art symbol='box' file='Box.SVG'/>"));
+    EXPECT_EQ(ClassSpace::instance().create<Node>("box")->width(), 7);
+}
+
 TEST(SkinCompiler, NamesTheFileAndLineOfAMistake)
 {
     const std::pair<const char*, const char*> mistakes[] = {

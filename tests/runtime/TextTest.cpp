@@ -128,13 +128,28 @@ TEST(NativeTextInput, AppliesItsSettingsAndMayBeDroppedByItsOwnHandler)
     const auto& widget = dynamic_cast<QLineEdit&>(*app.window().focusWidget());
     EXPECT_EQ(input->text(), "12");
     EXPECT_FALSE(widget.displayText().contains('1'));
-    EXPECT_TRUE(widget.inputMethodHints().testFlag(Qt::ImhPreferNumbers));
+    EXPECT_TRUE(widget.inputMethodHints().testFlags(Qt::ImhDigitsOnly | Qt::ImhHiddenText | Qt::ImhLatinOnly));
     EXPECT_EQ(widget.inputMethodQuery(Qt::ImEnterKeyType).toInt(), Qt::EnterKeySearch);
 
     input->addEventListener("keyDown", {&app, [&] { input.reset(); }});
     app.pressKey(Qt::Key_Return);
     app.wait();
     EXPECT_TRUE(app.window().children().isEmpty());
+}
+
+// Input methods such as fcitx5 compose pinyin in an e-mail field whatever the hints say; a desktop has no soft keyboard
+// that would need one.
+TEST(NativeTextInput, OnADesktopAFieldOfLatinTextTakesNoInputMethod)
+{
+    const std::pair<SoftKeyboardType, bool> keyboards[] = {
+        {SoftKeyboardType::Default, true}, {SoftKeyboardType::Contact, true}, {SoftKeyboardType::Email, false},
+        {SoftKeyboardType::Number, false}, {SoftKeyboardType::Phone, false},  {SoftKeyboardType::Url, false},
+    };
+    for (const auto& [keyboard, takesOne] : keyboards) {
+        TestApp app;
+        const auto input = openInput(app, {.softKeyboardType = keyboard});
+        EXPECT_EQ(app.window().focusWidget()->inputMethodQuery(Qt::ImEnabled).toBool(), takesOne) << int(keyboard);
+    }
 }
 
 TEST(DebugConsole, ShowsTheLogOnlyAfterThePassword)

@@ -10,7 +10,7 @@ using namespace core;
 
 /// A report tab whose list is longer than its window.
 struct ReportList : testing::Test {
-    explicit ReportList(int reports = 30)
+    explicit ReportList(int reports = 30, Device device = DESKTOP) : app(device)
     {
         for (int number = 0; number < reports; ++number)
             app.addReport(QString("学生%1").arg(number), teacher);
@@ -32,7 +32,12 @@ struct ReportList : testing::Test {
     const UserPtr teacher = app.seed();
 };
 
-TEST_F(ReportList, APressAndAReleaseAreATapOnlyWhenCloseAndQuick)
+/// The same list on each size of screen, whose pixels are the stage's.
+struct ReportListOn : ReportList, testing::WithParamInterface<Device> {
+    ReportListOn() : ReportList(30, GetParam()) {}
+};
+
+TEST_P(ReportListOn, APressAndAReleaseAreATapOnlyWhenCloseAndQuick)
 {
     struct Case {
         QPointF moved;
@@ -40,8 +45,9 @@ TEST_F(ReportList, APressAndAReleaseAreATapOnlyWhenCloseAndQuick)
         bool isTap;
     };
     const Case cases[] = {
-        {{0, 0}, 0ms, true},  {{11.9, 0}, 0ms, true}, {{12, 0}, 0ms, false},  {{8.9, 8.9}, 0ms, true},
-        {{8, 9}, 0ms, false}, {{0, 0}, 500ms, true},  {{0, 0}, 501ms, false},
+        {{0, 0}, 0ms, true},   {{8, 8}, 0ms, true},    {{9, 9}, 0ms, false},    {{11.9, 0}, 0ms, true},
+        {{12, 0}, 0ms, false}, {{0, 12}, 0ms, false},  {{8.9, 8.9}, 0ms, true}, {{8, 9}, 0ms, false},
+        {{0, 0}, 500ms, true}, {{0, 0}, 501ms, false},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(testing::Message() << test.moved.x() << ", " << test.moved.y() << " after " << test.held.count());
@@ -55,6 +61,25 @@ TEST_F(ReportList, APressAndAReleaseAreATapOnlyWhenCloseAndQuick)
             app.tapOutside();
     }
 }
+
+TEST_P(ReportListOn, ASlightDragScrollsAndOpensNothing)
+{
+    const double top = app.row("学生29")->stageBounds().top();
+    const QPointF start = pointIn("学生27");
+    app.press(start);
+    for (const double moved : {5, 10, 14}) {
+        app.moveTo(start - QPointF(0, moved));
+        app.waitFrames();
+    }
+    app.release(start - QPointF(0, 14));
+    app.wait(1s);
+    app.screenshot("report-list-dragged-" + GetParam().label());
+    EXPECT_FALSE(app.hasAlert());
+    EXPECT_LT(app.row("学生29")->stageBounds().top(), top - 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ReportListOn, testing::Values(DESKTOP, TABLET, IPAD),
+                         [](const auto& device) { return device.param.label().toStdString(); });
 
 TEST_F(ReportList, ASendButtonIsNoTapOnItsRow)
 {

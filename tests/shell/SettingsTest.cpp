@@ -115,6 +115,13 @@ TEST_F(Settings, ARefusedSchoolShowsEveryMessageAndStoresNothing)
     EXPECT_EQ(app.textOf("school_name"), "阳光少儿英语学校");
 }
 
+TEST_F(Settings, TheSchoolPhoneTakesTheSignsOfAPhoneNumber)
+{
+    app.openSettings("school_info_item");
+    EXPECT_TRUE(app.inputHintsOf("school_phone").testFlag(Qt::ImhDialableCharactersOnly));
+    EXPECT_FALSE(app.inputHintsOf("school_name").testFlag(Qt::ImhLatinOnly));
+}
+
 TEST_F(Settings, SavingInTheMiddleOfAnEditStoresWhatWasTyped)
 {
     app.openSettings("school_info_item");

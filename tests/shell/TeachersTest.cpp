@@ -54,6 +54,25 @@ TEST_F(Teachers, ANewTeacherIsRefusedWithEveryMessageUntilTheFormIsRight)
     EXPECT_EQ(app.textOf("head_name"), "<b>张");
 }
 
+// Else a pinyin input method would compose Chinese in them.
+TEST_F(Teachers, FieldsOfLatinTextSaySoToTheInputMethod)
+{
+    const std::pair<const char*, Qt::InputMethodHints> newForm[] = {
+        {"email", Qt::ImhEmailCharactersOnly | Qt::ImhLatinOnly},
+        {"phone", Qt::ImhDigitsOnly},
+        {"security_code", Qt::ImhHiddenText | Qt::ImhLatinOnly},
+        {"security_code_again", Qt::ImhHiddenText | Qt::ImhLatinOnly},
+    };
+    tapRow(ADD_ROW);
+    for (const auto& [field, hints] : newForm)
+        EXPECT_TRUE(app.inputHintsOf(field).testFlags(hints)) << field;
+    EXPECT_FALSE(app.inputHintsOf("teacher_name").testFlag(Qt::ImhLatinOnly));
+    app.go("back_btn");
+    openWang();
+    EXPECT_TRUE(app.inputHintsOf("email").testFlags(Qt::ImhEmailCharactersOnly | Qt::ImhLatinOnly));
+    EXPECT_TRUE(app.inputHintsOf("phone").testFlag(Qt::ImhDigitsOnly));
+}
+
 TEST_F(Teachers, ARecordOpensOnlyWithItsOwnCode)
 {
     tapRow(WANG);

@@ -257,6 +257,12 @@ void TestApp::fill(const Place& place, const QString& text)
     pressKey(Qt::Key_Return);
 }
 
+Qt::InputMethodHints TestApp::inputHintsOf(const Place& place)
+{
+    tap(place);
+    return openEditor(*_window).inputMethodHints();
+}
+
 QImage TestApp::grab() const
 {
     return _window->grab().toImage();

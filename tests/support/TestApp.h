@@ -95,6 +95,8 @@ public:
     void pressKey(int key);
     /// Taps a text control, replaces its text and ends the edit with Enter.
     void fill(const Place& place, const QString& text);
+    /// Taps a text control and gives the hints that its open input gives the input method; the edit stays open.
+    Qt::InputMethodHints inputHintsOf(const Place& place);
 
     QImage grab() const;
     /// Saves the window as screenshots/<name>.png in the build folder.

@@ -16,6 +16,11 @@ struct Device {
     QString label() const { return QString("%1x%2").arg(size.width()).arg(size.height()); }
 };
 
+inline void PrintTo(const Device& device, std::ostream* out)
+{
+    *out << qUtf8Printable(device.label());
+}
+
 inline constexpr Device DESKTOP{};
 inline constexpr Device TABLET{Device::Android, {1280, 800}};
 inline constexpr Device IPAD{Device::IPad, {2048, 1536}};

@@ -138,10 +138,11 @@ TEST(StringUtils, TellsAddressesAndMobileNumbers)
         EXPECT_TRUE(StringUtils::isEmail(text)) << text;
     for (const char* text : {"", "a@b.c", "a@b.comms", "a@b.c0m", "a b@c.cn", "李@b.cn", "a@-b.cn", "a@b.cn\n"})
         EXPECT_FALSE(StringUtils::isEmail(text)) << text;
-    for (const char* text : {"13912345678", "14512345678", "18812345678"})
+    for (const char* text : {"13912345678", "14012345678", "15412345678", "16612345678", "17712345678", "18112345678",
+                             "18412345678", "19912345678"})
         EXPECT_TRUE(StringUtils::isMobile(text)) << text;
-    for (const char* text : {"15412345678", "18112345678", "18412345678", "14012345678", "1391234567", "139123456789",
-                             "013912345678", "139１2345678"})
+    for (const char* text : {"1234567890", "12812345678", "10012345678", "23912345678", "1391234567", "139123456789",
+                             "013912345678", "+8613912345678", "139 1234567", "139１2345678"})
         EXPECT_FALSE(StringUtils::isMobile(text)) << text;
 
     EXPECT_EQ(StringUtils::trim(" \t a b \n"), "a b");

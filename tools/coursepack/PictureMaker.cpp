@@ -5,6 +5,7 @@
 #include "runtime/base/Json.h"
 #include "runtime/display/Artwork.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 
@@ -88,8 +89,11 @@ QString PictureMaker::placed(const QString& name, const QRectF& place) const
 
 QString PictureMaker::fileOf(const QString& name) const
 {
-    if (QString own = _ownFolder + '/' + name + ".svg"; QFile::exists(own))
-        return own;
+    const QDir own(_ownFolder);
+    for (const QString& file : own.entryList({name + ".*"}, QDir::Files)) {
+        if (QFileInfo(file).completeBaseName() == name && hasExtension(file, "svg"))
+            return own.filePath(file);
+    }
     if (!_library.contains(name))
         throw Error("there is no picture \"" + name + '"');
     return _libraryFolder + "/assets/svg/" + _library[name]["unicode"].toString() + ".svg";

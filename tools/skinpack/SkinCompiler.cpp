@@ -1,5 +1,6 @@
 #include "skinpack/SkinCompiler.h"
 
+#include "runtime/assets/AssetFile.h"
 #include "runtime/display/Artwork.h"
 #include "runtime/skins/TimelineReader.h"
 #include "runtime/sound/Pcm.h"
@@ -168,7 +169,7 @@ void SkinCompiler::expandElement(const Source& source, const Attributes& attribu
     checkElement(element, parent.tag);
     if (element.has("file"))
         element.data = readBeside(source, element.text("file"));
-    if (element.has("file") && element.text("file").endsWith(".svg"))
+    if (element.has("file") && hasExtension(element.text("file"), "svg"))
         element.data = substitute(QString::fromUtf8(element.data), values).toUtf8();
 
     for (const Source& child : source.children) {

@@ -2,7 +2,7 @@
 
 #include "exercise/loader/AssetType.h"
 #include "exercise/loader/FileLoaders.h"
-#include "exercise/loader/FileUtil.h"
+#include "runtime/assets/AssetFile.h"
 #include "runtime/log/Logger.h"
 
 namespace oru::exercise {
@@ -27,7 +27,7 @@ private:
 
 std::shared_ptr<LoaderBase> loaderFor(const UrlRequest& request)
 {
-    const QString extension = FileUtil::getFileExtension(request.url);
+    const QString extension = extensionOf(request.url);
     if (extension == AssetType::PAK || request.bytes())
         return std::make_shared<PakLoader>();
     if (AssetType::isSoundFile(extension))

@@ -1,5 +1,7 @@
 #include "exercise/loader/Mp3PakLoader.h"
 
+#include "exercise/loader/AssetType.h"
+#include "runtime/assets/AssetFile.h"
 #include "runtime/events/ErrorEvent.h"
 
 namespace oru::exercise {
@@ -29,7 +31,7 @@ std::shared_ptr<Sound> Mp3PakLoader::getmp3(const QString& path)
 {
     if (path.isEmpty())
         return nullptr;
-    if (!path.endsWith(".mp3")) {
+    if (!hasExtension(path, AssetType::MP3)) {
         const auto symbol = _library.find(path);
         if (!symbol)
             throw Error("the sound library does not define \"" + path + '"');

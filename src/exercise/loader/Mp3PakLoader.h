@@ -14,8 +14,8 @@ public:
 
     static Mp3PakLoader& getInstance();
 
-    /// A new sound, or null for an empty path. A path that ends in ".mp3" is a file, which is silent when it fails
-    /// to load. Any other names a symbol of the sound library, and throws when there is none.
+    /// A new sound, or null for an empty path. A path that ends in ".mp3", in any case, is a file, which is silent when
+    /// it fails to load. Any other names a symbol of the sound library, and throws when there is none.
     std::shared_ptr<Sound> getmp3(const QString& path);
     /// Loads the sound library.
     void loadpak(const QString& url) { _library.load(url); }

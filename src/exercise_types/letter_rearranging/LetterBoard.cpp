@@ -91,14 +91,17 @@ bool LetterBoard::judge(bool marksMistakes)
 {
     setInputEnabled(false);
     _source->setVisible(false);
+    for (const auto& tile : _source->nodeArray()) {
+        if (tile)
+            tile->setLook(LetterNode::Normal);
+    }
     bool isRight = true;
     for (int slot = 0; slot < _word.size(); ++slot) {
         const auto& tile = _target->nodeArray()[slot];
         const bool isInPlace = tile && tile->value == _word[slot];
         isRight = isRight && isInPlace;
-        // The look of a placed letter says "right", so it is as much a mark as the other.
-        if (tile && marksMistakes)
-            tile->setLook(isInPlace ? LetterNode::Placed : LetterNode::Wrong);
+        if (tile)
+            tile->setLook(isInPlace || !marksMistakes ? LetterNode::Placed : LetterNode::Wrong);
     }
     return isRight;
 }

@@ -8,7 +8,8 @@ namespace oru::exercise_types {
 /// One letter tile.
 class LetterNode final : public Container {
 public:
-    /// The frames of a letter's symbol.
+    /// The frames of a letter's symbol. A placed letter looks like a normal one, so that a check in a test gives
+    /// nothing away; only practice marks the wrong ones.
     enum Look { Placed = 1, Wrong, Normal };
 
     /// "A" for a capital, and "aa" for anything else.

@@ -13,12 +13,6 @@ QString formatUnderLine(QString text)
     return text.replace(gap, "\\1 ");
 }
 
-void fill(auto& part, const QString& content)
-{
-    if (part && !content.isEmpty())
-        part->initialize(content);
-}
-
 void discard(auto& part)
 {
     if (part)
@@ -43,9 +37,16 @@ StemController::StemController(const Container& view)
 
 void StemController::initialize(const QJsonObject& question)
 {
-    fill(_text, formatUnderLine(exercise::asText(question["text"])));
-    fill(_image, exercise::asText(question["image"]));
-    fill(_sound, exercise::asText(question["sound"]));
+    // Each part is set, empty or not, so that none goes on showing the previous question's.
+    if (_text)
+        _text->initialize(formatUnderLine(exercise::asText(question["text"])));
+    if (_image)
+        _image->initialize(exercise::asText(question["image"]));
+    if (_sound) {
+        const QString sound = exercise::asText(question["sound"]);
+        _sound->initialize(sound);
+        _sound->setVisible(!sound.isEmpty());
+    }
 }
 
 void StemController::startPlay()

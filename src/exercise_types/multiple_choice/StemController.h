@@ -13,7 +13,7 @@ class StemController {
 public:
     explicit StemController(const Container& view);
 
-    /// What the question lacks is left as it was.
+    /// What the question lacks is emptied, and the sound button hidden.
     void initialize(const QJsonObject& question);
     void startPlay();
     void destroy();

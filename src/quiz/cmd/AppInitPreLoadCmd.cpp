@@ -62,12 +62,13 @@ void AppInitPreLoadCmd::execute(const Notification&)
     using exercise::ExerciseResources;
     const QString sounds = ConfigConstants::RESOURCE_SOUND_DIR_PATH;
     Facade* core = &facade();
-    proxy<AssetsProxy>(*core)->preload({{ConfigConstants::CONFIG_FILE, CONFIG_KEY, "json"},
-                                        {ConfigConstants::COURSE_FILE, COURSE_KEY, "json"},
-                                        {sounds + "/page.mp3", ExerciseMediator::PAGE_SOUND},
-                                        {sounds + "/s_btn.mp3", ExerciseResources::TOUCH_SOUND},
-                                        {APP_SKIN_FILE, ExerciseResources::APP_SKIN}},
-                                       {core, [core] { onLoaded(*core); }});
+    proxy<AssetsProxy>(*core)->preload(
+        {{ConfigConstants::CONFIG_FILE, CONFIG_KEY, "json"},
+         {ConfigConstants::COURSE_FILE, COURSE_KEY, "json"},
+         {.source = sounds + "/page.mp3", .key = ExerciseMediator::PAGE_SOUND, .isOptional = true},
+         {.source = sounds + "/s_btn.mp3", .key = ExerciseResources::TOUCH_SOUND, .isOptional = true},
+         {APP_SKIN_FILE, ExerciseResources::APP_SKIN}},
+        {core, [core] { onLoaded(*core); }});
 }
 
 }

@@ -50,7 +50,9 @@ void ExerciseMediator::show(const std::shared_ptr<Container>& view)
                          .onComplete = {this, [this] { send(ExerciseContentMediator::START_EXERCISE); }}});
     _body->addChild(view);
     SoundChannel::stopAll();
-    _pageSound->play();
+    // It is left out when its file is damaged.
+    if (_pageSound)
+        _pageSound->play();
 }
 
 }

@@ -13,6 +13,11 @@ QString assetPath(const QString& url)
     return path.startsWith(":/") ? path : Host::current().folders().application + '/' + path;
 }
 
+QString extensionOf(const QString& url)
+{
+    return QFileInfo(url.section('?', 0, 0)).suffix().toLower();
+}
+
 QByteArray readAsset(const QString& url)
 {
     QFile file(assetPath(url));

@@ -3,12 +3,13 @@
 #include "runtime/assets/AssetFile.h"
 #include "runtime/base/Json.h"
 #include "runtime/clock/Clock.h"
+#include "runtime/log/Logger.h"
 #include "runtime/skins/ClassSpace.h"
-
-#include <QFileInfo>
 
 namespace oru::inline runtime {
 namespace {
+
+constexpr Logger logger("AssetPreloader");
 
 /// The worker for every kind of asset that is one file and one decoder.
 class FileWorker final : public AssetWorker {
@@ -87,7 +88,7 @@ void AssetPreloader::loadNext()
     }
     const Asset asset = _queue.front();
     try {
-        const QString type = asset.type.isEmpty() ? QFileInfo(assetPath(asset.source)).suffix().toLower() : asset.type;
+        const QString type = asset.type.isEmpty() ? extensionOf(asset.source) : asset.type;
         if (!workers().contains(type))
             throw Error("no worker for the type \"" + type + '"');
         _worker = workers()[type]();
@@ -108,7 +109,9 @@ void AssetPreloader::onLoaded(const AssetData& data)
 void AssetPreloader::onFailed(const ErrorEvent& error)
 {
     AssetRegistry::instance().remove(_queue.front().key);
-    if (!_firstFailure)
+    if (_queue.front().isOptional)
+        logger.error("{0} is left out: {1}", _queue.front().source, error.reason);
+    else if (!_firstFailure)
         _firstFailure.emplace(ErrorEvent::IO_ERROR, _queue.front().source, error.reason);
     settle();
 }

@@ -12,6 +12,9 @@ struct Asset {
     QString key;
     /// Chooses the worker: "json", "txt", "mp3", "pak", "svg"... When empty, the source's extension does.
     QString type;
+    /// Only accompanies the screens, like a page's sound: when it fails it is logged and left out, and the rest load
+    /// as if it had not been asked for.
+    bool isOptional = false;
 };
 
 /// Loads one asset for a preloader, and answers once through `complete` or `fail`, never from inside `load`.

@@ -11,10 +11,12 @@ void PendingLoad::start(const QString& url, const Decoder& decode)
 
 void PendingLoad::run(const QString& url, const std::function<void()>& work)
 {
-    const auto finish = [loader = &_loader, url, work] {
+    const auto finish = [loader = &_loader, failures = _failures, url, work] {
         try {
             work();
         } catch (const Error& error) {
+            if (failures)
+                failures->error("{0} is left out: {1}", url, error.message());
             loader->dispatchEvent(loadFailure(url, error));
             return;
         }

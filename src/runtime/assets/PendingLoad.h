@@ -3,6 +3,7 @@
 #include "runtime/clock/Timer.h"
 #include "runtime/events/ErrorEvent.h"
 #include "runtime/events/EventDispatcher.h"
+#include "runtime/log/Logger.h"
 
 namespace oru::inline runtime {
 
@@ -12,7 +13,11 @@ class PendingLoad {
 public:
     using Decoder = std::function<void(const QByteArray&)>;
 
-    explicit PendingLoad(EventDispatcher& loader) : _loader(loader) {}
+    /// With a logger, each failure is also written there at error level, with its file: for pictures and sounds,
+    /// which are left out when they fail, so that nothing else would say so.
+    explicit PendingLoad(EventDispatcher& loader, std::optional<Logger> failures = std::nullopt)
+        : _loader(loader), _failures(failures)
+    {}
 
     void start(const QString& url, const Decoder& decode);
     /// For a load that has its bytes already: `work` may throw an Error, which is reported under `url`.
@@ -21,6 +26,7 @@ public:
 
 private:
     EventDispatcher& _loader;
+    std::optional<Logger> _failures;
     Timer _timer;
 };
 

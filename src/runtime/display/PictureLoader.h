@@ -21,7 +21,7 @@ public:
     const QString& url() const { return _url; }
 
 private:
-    PendingLoad _load{*this};
+    PendingLoad _load{*this, Logger("PictureLoader")};
     std::shared_ptr<Bitmap> _content;
     QString _url;
 };

@@ -67,10 +67,14 @@ void Pointer::cancel()
     _isCancelling = false;
 }
 
+double Pointer::wobbleRadius(QSize stage)
+{
+    return std::min(WOBBLE * std::min(stage.width(), stage.height()), MAX_WOBBLE);
+}
+
 bool Pointer::isWobble(QPointF pos) const
 {
-    const QSize size = _stage.size();
-    return _isDown && !_hasMoved && QLineF(_pos, pos).length() < WOBBLE * std::min(size.width(), size.height());
+    return _isDown && !_hasMoved && QLineF(_pos, pos).length() < wobbleRadius(_stage.size());
 }
 
 bool Pointer::wantsHandCursor() const

@@ -29,7 +29,7 @@ public:
 private:
     QString _url;
     Pcm _pcm;
-    PendingLoad _load{*this};
+    PendingLoad _load{*this, Logger("Sound")};
 };
 
 }

@@ -11,24 +11,43 @@
 namespace oru::inline runtime {
 namespace {
 
+#if defined(Q_OS_ANDROID) || defined(Q_OS_IOS)
+constexpr bool HAS_SOFT_KEYBOARD = true;
+#else
+constexpr bool HAS_SOFT_KEYBOARD = false;
+#endif
+
 constexpr int NO_LIMIT = 32767;
 constexpr const char* ENTER_KEY_PROPERTY = "enterKeyType";
 
-/// A line edit that tells the soft keyboard what to write on its return key.
+/// A line edit that tells the soft keyboard what to write on its return key, and takes no input method where it is
+/// told not to: QLineEdit itself answers only for its read-only state.
 class LineEdit final : public QLineEdit {
 public:
     using QLineEdit::QLineEdit;
 
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override
     {
-        return query == Qt::ImEnterKeyType ? property(ENTER_KEY_PROPERTY) : QLineEdit::inputMethodQuery(query);
+        if (query == Qt::ImEnterKeyType)
+            return property(ENTER_KEY_PROPERTY);
+        if (query == Qt::ImEnabled && !testAttribute(Qt::WA_InputMethodEnabled))
+            return false;
+        return QLineEdit::inputMethodQuery(query);
     }
 };
 
+// A field that takes only Latin text says so, or a pinyin input method would compose Chinese in it.
 Qt::InputMethodHints hintsFor(const InputSettings& settings)
 {
-    constexpr Qt::InputMethodHint keyboards[] = {Qt::ImhNone, Qt::ImhPreferNumbers,     Qt::ImhEmailCharactersOnly,
-                                                 Qt::ImhNone, Qt::ImhUrlCharactersOnly, Qt::ImhPreferLatin};
+    const Qt::InputMethodHints keyboards[] = {
+        Qt::ImhNone,
+        Qt::ImhDigitsOnly,
+        Qt::ImhEmailCharactersOnly | Qt::ImhLatinOnly,
+        Qt::ImhNone,
+        Qt::ImhUrlCharactersOnly | Qt::ImhLatinOnly,
+        Qt::ImhPreferLatin,
+        Qt::ImhDialableCharactersOnly,
+    };
     constexpr Qt::InputMethodHint capitals[] = {Qt::ImhNoAutoUppercase, Qt::ImhNone, Qt::ImhNone,
                                                 Qt::ImhPreferUppercase};
     Qt::InputMethodHints hints = keyboards[int(settings.softKeyboardType)] | capitals[int(settings.autoCapitalize)];
@@ -36,7 +55,7 @@ Qt::InputMethodHints hintsFor(const InputSettings& settings)
     if (!settings.autoCorrect && keyboards[int(settings.softKeyboardType)] != Qt::ImhNone)
         hints |= Qt::ImhNoPredictiveText;
     if (settings.displayAsPassword)
-        hints |= Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText;
+        hints |= Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText | Qt::ImhLatinOnly;
     return hints;
 }
 
@@ -130,7 +149,12 @@ void Editor::apply(const InputSettings& settings)
     _widget->setPalette(palette);
     _widget->setFont(settings.format.toFont());
     _widget->setLocale(QLocale(settings.locale));
-    _widget->setInputMethodHints(hintsFor(settings));
+    const Qt::InputMethodHints hints = hintsFor(settings);
+    _widget->setInputMethodHints(hints);
+    // A desktop's pinyin input method may compose Chinese in spite of them, as fcitx5 does in an e-mail field. There,
+    // where no soft keyboard needs it, a field of Latin text takes its keys without one, as Qt's password fields do.
+    if (_line && !HAS_SOFT_KEYBOARD && (hints & Qt::ImhExclusiveInputMask))
+        _line->setAttribute(Qt::WA_InputMethodEnabled, false);
     _widget->setProperty(ENTER_KEY_PROPERTY, enterKeys[int(settings.returnKeyLabel)]);
 }
 

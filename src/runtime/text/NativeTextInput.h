@@ -7,7 +7,8 @@ namespace oru::inline runtime {
 
 class Editor;
 
-enum class SoftKeyboardType { Default, Number, Email, Contact, Url, Punctuation };
+/// Number is for mobile numbers, which are digits only, and Phone for any other, like "021-5555 0123".
+enum class SoftKeyboardType { Default, Number, Email, Contact, Url, Punctuation, Phone };
 enum class ReturnKeyLabel { Default, Done, Go, Next, Search };
 enum class AutoCapitalize { None, Word, Sentence, All };
 

@@ -62,11 +62,12 @@ void LevelTestMediator::onSuccess(const LevelTestResultEvent& event)
     send(InternalNfts::LEVEL_TESTING_COMPLETED, *event.data);
 }
 
-void LevelTestMediator::onFailure()
+void LevelTestMediator::onFailure(const LevelTestResultEvent& event)
 {
     closeQuitQuestion();
     send(InternalNfts::LEVEL_TESTING_QUIT);
-    send(AlertNfts::SHOW_ALERT, {.title = "加载失败", .content = "未能加载相关数据和素材"});
+    // The file tells a school what to install again.
+    send(AlertNfts::SHOW_ALERT, {.title = "加载失败", .content = "未能加载相关数据和素材\n" + event.failedPlace});
 }
 
 void LevelTestMediator::closeQuitQuestion()

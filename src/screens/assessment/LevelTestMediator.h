@@ -20,7 +20,7 @@ private:
     void askToQuit();
     void confirmQuit();
     void onSuccess(const LevelTestResultEvent& event);
-    void onFailure();
+    void onFailure(const LevelTestResultEvent& event);
     /// Closes the quit question if it may still be open.
     void closeQuitQuestion();
 

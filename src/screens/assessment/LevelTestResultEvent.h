@@ -13,12 +13,15 @@ public:
     /// The data is the placement, with the age of the test.
     static constexpr EventType SUCCESS_TYPE = "success_type";
     static constexpr EventType QUIT_TYPE = "quit_type";
-    /// The quiz could not load what the test needs; there is no data.
+    /// The quiz could not load what the test needs; there is no data, and `failedPlace` names the file.
     static constexpr EventType FAILURE_TYPE = "failure_type";
 
-    LevelTestResultEvent(std::optional<ReportVo> data, EventType type) : Event(type), data(std::move(data)) {}
+    LevelTestResultEvent(std::optional<ReportVo> data, EventType type, QString failedPlace = {})
+        : Event(type), data(std::move(data)), failedPlace(std::move(failedPlace))
+    {}
 
     std::optional<ReportVo> data;
+    QString failedPlace;
 };
 
 }

@@ -1,5 +1,7 @@
 #include "screens/assessment/LevelTestView.h"
 
+#include "core/constant/DebugUtils.h"
+#include "runtime/clock/Clock.h"
 #include "runtime/log/Logger.h"
 #include "screens/assessment/LevelTestResultEvent.h"
 
@@ -26,6 +28,11 @@ void LevelTestView::show(const core::LevelTestInput& input)
 {
     _input = input;
     reveal(false);
+    if (core::DebugUtils::doesSkipAssessmentExercise) {
+        // On the next turn, as a quiz would: the view is being put on the screen.
+        Clock::instance().post({this, &LevelTestView::completeAtOnce});
+        return;
+    }
     const bool isFirst = !_quiz;
     if (isFirst)
         createQuiz();
@@ -88,6 +95,17 @@ void LevelTestView::onComplete(const OruEvent& event)
     dispatchEvent(LevelTestResultEvent(report, LevelTestResultEvent::SUCCESS_TYPE));
 }
 
+void LevelTestView::completeAtOnce()
+{
+    const ReportVo report{.startLevel = _input.startLevel,
+                          .levelResult = 4,
+                          .resultLevelName = "Level4",
+                          .resultLevelCode = "E4HGI5",
+                          .message = "this is a message",
+                          .studentAge = _input.studentAge};
+    dispatchEvent(LevelTestResultEvent(report, LevelTestResultEvent::SUCCESS_TYPE));
+}
+
 void LevelTestView::onExitMidway()
 {
     logger.debug("LevelTestView quit");
@@ -96,12 +114,14 @@ void LevelTestView::onExitMidway()
 
 void LevelTestView::onFailed(const OruEvent& event)
 {
-    logger.info("LevelTestView failed: {0}", std::get<QString>(event.data));
+    const QString& reason = std::get<QString>(event.data);
+    logger.info("LevelTestView failed: {0}", reason);
     // A quiz that never got ready is gone for good; the next test makes a new one.
     if (!_quiz->isReady())
         dropQuiz();
     reveal(false);
-    dispatchEvent(LevelTestResultEvent(std::nullopt, LevelTestResultEvent::FAILURE_TYPE));
+    dispatchEvent(
+        LevelTestResultEvent(std::nullopt, LevelTestResultEvent::FAILURE_TYPE, OruEvent::failedPlace(reason)));
 }
 
 }

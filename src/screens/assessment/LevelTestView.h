@@ -29,6 +29,8 @@ private:
     void onReady();
     void onShow();
     void onComplete(const quiz::OruEvent& event);
+    /// What the developers' switch makes of a test.
+    void completeAtOnce();
     void onExitMidway();
     void onFailed(const quiz::OruEvent& event);
 

@@ -1,5 +1,6 @@
 #include "screens/assessment/StudentRegistrationMediator.h"
 
+#include "core/constant/DebugUtils.h"
 #include "core/constant/FieldConstants.h"
 #include "core/notifications/AlertNfts.h"
 #include "core/notifications/AssessmentContainerNfts.h"
@@ -49,7 +50,8 @@ void StudentRegistrationMediator::refreshView(const StudentPtr& student, const T
 {
     for (const Input& input : {_name, _parentName, _phone, _email})
         input->setVisible(true);
-    _student = student ? student : std::make_shared<StudentVo>();
+    const StudentPtr prefilled = DebugUtils::doesPrefillStudentInfo ? store().findStudent(1) : nullptr;
+    _student = prefilled ? prefilled : student ? student : std::make_shared<StudentVo>();
     _name->setText(_student->cname);
     _grade->setText(UiConfigProxy::of(facade()).getGradeStr(_student->grade));
     _email->setText(_student->email);

@@ -16,7 +16,7 @@ SchoolInfoMediator::SchoolInfoMediator(SettingNfts::Mode mode)
       _isFirstUse(mode == SettingNfts::TYPE_FIRST_USE),
       _name(addInput("school_name", {SchoolVo::NAME_MAX_LENGTH, AppTips::PROMPT_SCHOOL_NAME})),
       _address(addInput("school_address", {SchoolVo::ADDRESS_MAX_LENGTH, AppTips::PROMPT_ADDRESS})),
-      _phone(addInput("school_phone", {SchoolVo::PHONE_MAX_LENGTH, AppTips::PROMPT_PHONE, SoftKeyboardType::Number}))
+      _phone(addInput("school_phone", {SchoolVo::PHONE_MAX_LENGTH, AppTips::PROMPT_PHONE, SoftKeyboardType::Phone}))
 {}
 
 void SchoolInfoMediator::onRegister()

@@ -13,7 +13,7 @@ using namespace core;
 TeacherInfoMediator::TeacherInfoMediator(UserPtr teacher)
     : SubviewMediator(MEDIATOR_NAME, ViewUtils::createView("userInfoView")), _teacher(std::move(teacher)),
       _name(addInput("teacher_name", {FieldConstants::NAME_MAX_LEN})),
-      _email(addInput("email", {FieldConstants::EMAIL_MAX_LEN})),
+      _email(addInput("email", {.maxChars = FieldConstants::EMAIL_MAX_LEN, .keyboard = SoftKeyboardType::Email})),
       _phone(addInput("phone", {.maxChars = FieldConstants::PHONE_MAX_LEN, .keyboard = SoftKeyboardType::Number}))
 {}
 

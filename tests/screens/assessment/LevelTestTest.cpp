@@ -1,4 +1,5 @@
 #include "app_driver/AssessmentDriver.h"
+#include "core/constant/DebugUtils.h"
 #include "core/notifications/AssessmentContainerNfts.h"
 #include "core/notifications/InternalNfts.h"
 #include "core/notifications/LevelTestNfts.h"
@@ -128,6 +129,23 @@ TEST_F(LevelTest, TheCelebrationHidesThePageBehindItFromItsFirstFrameToItsLast)
     }
 }
 
+TEST_F(LevelTest, TheDevelopersSwitchEndsATestAtOnceWithAFixedPlacement)
+{
+    ASSERT_FALSE(DebugUtils::doesSkipAssessmentExercise);
+    DebugUtils::doesSkipAssessmentExercise = true;
+    const auto& completions = app.hear(InternalNfts::LEVEL_TESTING_COMPLETED);
+    app.chooseAge("9岁");
+    app.tap("selectTestingGrade/highLevel");
+    app.wait();
+    DebugUtils::doesSkipAssessmentExercise = false;
+    ASSERT_EQ(completions.count(), 1);
+    const ReportVo& placed = completions.bodies[0];
+    EXPECT_EQ(std::tuple(placed.levelResult, placed.resultLevelCode, placed.resultLevelName, placed.message),
+              std::tuple(4, "E4HGI5", "Level4", "this is a message"));
+    EXPECT_EQ(std::tuple(placed.startLevel, placed.studentAge), std::tuple(4, 9));
+    EXPECT_TRUE(app.isShown("finishTestMC"));
+}
+
 TEST_F(LevelTest, AQuizThatCannotLoadLeavesTheTestWithAnAlertEachTimeUntilItCan)
 {
     app.home.write(quiz::ConfigConstants::COURSE_FILE, "{");
@@ -136,7 +154,7 @@ TEST_F(LevelTest, AQuizThatCannotLoadLeavesTheTestWithAnAlertEachTimeUntilItCan)
         app.tap("selectTestingGrade/lowLevel");
         app.wait(2s);
         EXPECT_EQ(app.alertTitle(), "加载失败");
-        EXPECT_EQ(app.confirmAlert(), "未能加载相关数据和素材");
+        EXPECT_EQ(app.confirmAlert(), "未能加载相关数据和素材\n" + quiz::ConfigConstants::COURSE_FILE);
         EXPECT_TRUE(app.isShown("assessmentStart"));
         EXPECT_TRUE(app.isShown("toolbar"));
         EXPECT_FALSE(app.isShown("levelTestView"));
@@ -151,6 +169,26 @@ TEST_F(LevelTest, AQuizThatCannotLoadLeavesTheTestWithAnAlertEachTimeUntilItCan)
     EXPECT_FALSE(app.hasAlert());
 }
 
+// Those read before the quiz is ready come first, since a ready quiz does not read them again.
+TEST_F(LevelTest, TheAlertNamesTheQuizFileThatIsDamaged)
+{
+    const QString files[] = {quiz::ConfigConstants::CONFIG_FILE, quiz::ConfigConstants::COURSE_FILE,
+                             TestCourse::packFile(0), quiz::ConfigConstants::EXERCISE_SKIN_PATH + "/multi_choice.pak"};
+    for (const QString& file : files) {
+        SCOPED_TRACE(file.toStdString());
+        const QByteArray bytes = app.home.read(file);
+        app.home.write(file, bytes.left(bytes.size() / 2));
+        app.chooseAge();
+        app.tap("selectTestingGrade/lowLevel");
+        app.wait(2s);
+        EXPECT_EQ(app.alertTitle(), "加载失败");
+        if (file.endsWith(".pak"))
+            app.screenshot("quiz-load-failure");
+        EXPECT_EQ(app.confirmAlert(), "未能加载相关数据和素材\n" + file);
+        app.home.write(file, bytes);
+    }
+}
+
 TEST_F(LevelTest, ARunThatFailsLaterLeavesTheReadyQuizForTheNextTest)
 {
     app.chooseAge();
@@ -162,7 +200,7 @@ TEST_F(LevelTest, ARunThatFailsLaterLeavesTheReadyQuizForTheNextTest)
     app.chooseAge();
     app.tap("selectTestingGrade/lowLevel");
     app.wait(2s);
-    EXPECT_EQ(app.confirmAlert(), "未能加载相关数据和素材");
+    EXPECT_EQ(app.confirmAlert(), "未能加载相关数据和素材\n" + TestCourse::packFile(0));
     EXPECT_TRUE(app.isShown("assessmentStart"));
 
     app.course.writePack({TestCourse::choice("Pick yes")});

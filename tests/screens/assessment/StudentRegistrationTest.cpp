@@ -1,4 +1,5 @@
 #include "app_driver/AssessmentDriver.h"
+#include "core/constant/DebugUtils.h"
 #include "core/notifications/SelectControlNfts.h"
 #include "runtime/display/Clip.h"
 
@@ -37,6 +38,25 @@ struct StudentRegistration : testing::Test {
     AssessmentDriver app;
     UserPtr other;
 };
+
+TEST_F(StudentRegistration, TheDevelopersSwitchOpensTheFormWithTheFirstStoredStudent)
+{
+    ASSERT_FALSE(DebugUtils::doesPrefillStudentInfo);
+    app.addReport("小红", other);
+    DebugUtils::doesPrefillStudentInfo = true;
+    cancelAndSendAgain();
+    EXPECT_EQ(app.textOf("studentName"), "小红");
+    DebugUtils::doesPrefillStudentInfo = false;
+    cancelAndSendAgain();
+    EXPECT_EQ(app.textOf("studentName"), "");
+}
+
+TEST_F(StudentRegistration, TheNumberAndTheAddressSayToTheInputMethodThatTheyAreLatin)
+{
+    EXPECT_TRUE(app.inputHintsOf("cellPhone").testFlag(Qt::ImhDigitsOnly));
+    EXPECT_TRUE(app.inputHintsOf("email").testFlags(Qt::ImhEmailCharactersOnly | Qt::ImhLatinOnly));
+    EXPECT_FALSE(app.inputHintsOf("studentName").testFlag(Qt::ImhLatinOnly));
+}
 
 TEST_F(StudentRegistration, AnEmptyFormListsEveryProblemAndStaysAsItWas)
 {
