@@ -15,6 +15,7 @@ namespace oru::coursepack {
 namespace {
 
 const QString SPEAK = "flite -voice rms --setf duration_stretch=%1 -f text.txt -o spoken.wav";
+// Samples are measured in the form that a decoded MP3 file has.
 const QString UNPACK = "sox -R -V1 spoken.wav -t s16 -r 44100 -c 2 samples.raw";
 const QString LEVEL = "sox -R -V1 -t s16 -r 44100 -c 2 samples.raw -t s16 even.raw trim %1 =%2 gain -l %3 pad %4 %5";
 const QString MONO = "sox -R -V1 -t s16 -r %1 -c 2 sound.raw -c 1 sound.wav";
@@ -43,6 +44,11 @@ void run(const QString& command, const QString& folder)
 std::span<const qint16> valuesOf(const QByteArray& samples)
 {
     return {reinterpret_cast<const qint16*>(samples.data()), size_t(samples.size() / 2)};
+}
+
+qsizetype wordsOf(const QString& text)
+{
+    return text.split(' ', Qt::SkipEmptyParts).size();
 }
 
 }
@@ -95,12 +101,12 @@ Voicing voicingOf(const Pcm& recording)
 
 bool isSentence(const QString& text)
 {
-    return text.split(' ', Qt::SkipEmptyParts).size() >= 3;
+    return wordsOf(text) >= 3;
 }
 
 double wordsPerMinute(const QString& text, const Voicing& voicing)
 {
-    return double(text.split(' ', Qt::SkipEmptyParts).size()) * 60 / (voicing.end - voicing.start);
+    return double(wordsOf(text)) * 60 / (voicing.end - voicing.start);
 }
 
 QByteArray encode(const Pcm& sound)
@@ -124,7 +130,7 @@ QByteArray speak(const QString& text)
     for (int tries = 0; tries < PACE_TRIES; ++tries) {
         run(SPEAK.arg(stretch), work.path());
         run(UNPACK, work.path());
-        spoken = {44100, readFile(work.filePath("samples.raw"))};
+        spoken = {.sampleRate = 44100, .samples = readFile(work.filePath("samples.raw"))};
         voicing = voicingOf(spoken);
         const double pace = wordsPerMinute(text, voicing);
         if (!isSentence(text) || std::abs(pace - PACE) <= PACE_CLOSE_ENOUGH)
