@@ -11,7 +11,8 @@
 # word, the other single words spoken at its level.
 #
 # A passage is read with the recogniser's own model of English, which knows nothing of the options. Its key
-# words are the words of its options that the passage says, a time such as "7:30" as "half past seven".
+# words are the words of its question and options that the passage says, a time such as "7:30" as "half past
+# seven".
 set -euo pipefail
 
 course=${1:-assets/course}
@@ -74,9 +75,10 @@ in_place_of() {
 words_of() { tr 'A-Z' 'a-z' <<<"$1" | sed -E "s/[^a-z' ]+/ /g; s/ +/ /g; s/^ | $//g"; }
 
 # Words that tell no option from another.
-COMMON=" a an the at on in to of by for and but so is are was were be has have do does did go i he she it we they "
+COMMON=" a an the at on in to of by for and but so is are was were be has have do does did go will "
+COMMON+="i he she it we they his her what when where who which how why "
 
-# The words of the options that the passage says, one to a line.
+# The words of the question and the options that the passage says, one to a line.
 key_words_of() {
     local passage=" $(words_of "$1") " option word form hour
     shift
@@ -109,7 +111,7 @@ listen() {
 }
 
 # Prints: "word" or "passage", code, index of the question within its exercise, what is said, and the options,
-# key first.
+# key first; for a passage, its written question last.
 list_prompts() {
     awk -v FS='\n' '
         function flush(  i, said, rest, n, options, key, k) {
@@ -133,6 +135,8 @@ list_prompts() {
                 }
                 if (module ~ /^LR_/) { key = said; others = "" }
                 kind = module == "MC_LISTEN_TEXT" || length(said) > 40 ? "passage" : "word"
+                asked = substr(text, RSTART + RLENGTH, index(text, "=") - RSTART - RLENGTH)
+                if (kind == "passage") others = others "\t" asked
                 print kind "\t" code "\t1\t" said "\t" key others
             }
             code = ""; text = ""; lines = 0; heard = 0
