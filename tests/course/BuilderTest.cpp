@@ -1,6 +1,7 @@
 #include "coursepack/CourseIndex.h"
 #include "coursepack/Files.h"
 #include "coursepack/PackBuilder.h"
+#include "coursepack/Speech.h"
 #include "runtime/base/Json.h"
 #include "runtime/display/Artwork.h"
 #include "support/TestApp.h"
@@ -12,6 +13,7 @@ namespace {
 
 using namespace coursepack;
 using testing::HasSubstr;
+using testing::Le;
 
 class CourseBuilder : public testing::Test {
 protected:
@@ -119,12 +121,54 @@ TEST_F(CourseBuilder, SpeaksOnlyWhatChangedAndRemovesWhatIsNoLongerUsed)
 {
     const auto speech = [&](const QJsonArray& pack, int i) { return fileOf(pack[i]["data"][0]["question"]["sound"]); };
     const QJsonArray before = build("1 LR_IA_VS\n <cat> = cat\n2 LR_IA_VS\n <dog> = dog");
-    writeFile(speech(before, 0), "made earlier");
+    const QByteArray madeEarlier = readFile(speech(before, 1));
+    writeFile(speech(before, 0), madeEarlier);
 
     const QJsonArray after = build("1 LR_IA_VS\n <cat> = cat\n2 LR_IA_VS\n <pig> = pig");
-    EXPECT_EQ(readFile(speech(after, 0)), "made earlier");
+    EXPECT_EQ(readFile(speech(after, 0)), madeEarlier);
     EXPECT_TRUE(QFile::exists(speech(after, 1)));
     EXPECT_FALSE(QFile::exists(speech(before, 1)));
+}
+
+TEST_F(CourseBuilder, SpeaksAtALearnersPaceAndRefusesARecordingTooFastOrPadded)
+{
+    const QByteArray source = "1 LR_IA_VS\n <cat> = cat\n2 SR_LISTEN\n <We are in the park.> = We are in the park.";
+    const QJsonArray pack = build(source);
+    const QString word = fileOf(pack[0]["data"][0]["question"]["sound"]);
+    const QString sentence = fileOf(pack[1]["data"][0]["question"]["sound"]);
+    const Pcm cat = Pcm::decode(readFile(word));
+    const Pcm park = Pcm::decode(readFile(sentence));
+    for (const Pcm& spoken : {cat, park}) {
+        EXPECT_THAT(voicingOf(spoken).start, Le(MOST_SILENCE));
+        EXPECT_THAT(voicingOf(spoken).silenceAfter(), Le(MOST_SILENCE));
+    }
+    const double pace = wordsPerMinute("We are in the park.", voicingOf(park));
+    EXPECT_TRUE(pace >= SLOWEST && pace <= FASTEST) << pace;
+
+    // Every other 20 ms left out is the same voice at twice the pace.
+    const qsizetype chunk = qsizetype(park.sampleRate) / 50 * Pcm::FRAME_BYTES;
+    QByteArray hurried;
+    for (qsizetype at = 0; at < park.samples.size(); at += 2 * chunk)
+        hurried += park.samples.mid(at, chunk);
+    const QByteArray halfASecond(qsizetype(cat.sampleRate) / 2 * Pcm::FRAME_BYTES, 0);
+    const struct {
+        QString file;
+        QByteArray samples;
+        const char* complaint;
+    } cases[] = {
+        {sentence, hurried, "spoken at 2"},
+        {word, halfASecond + cat.samples, "0.65 s of silence before the voice"},
+        {sentence, park.samples + halfASecond, "s of silence after the voice"},
+    };
+    for (const auto& [file, samples, complaint] : cases) {
+        const QByteArray made = readFile(file);
+        writeFile(file, encode({cat.sampleRate, samples}));
+        EXPECT_THAT([&] { build(source); },
+                    testing::ThrowsMessage<Error>(AllOf(
+                        HasSubstr("one/" + QFileInfo(file).fileName().toStdString() + ": "), HasSubstr(complaint))));
+        writeFile(file, made);
+    }
+    EXPECT_NO_THROW(build(source));
 }
 
 }

@@ -1,5 +1,7 @@
 #include "coursepack/Checks.h"
 
+#include "coursepack/Speech.h"
+
 namespace oru::coursepack {
 namespace {
 
@@ -75,6 +77,20 @@ void checkExercise(const Exercise& exercise, const SkinIndex& skins)
         require(exercise.questions.size() <= PER_PAGE, "there is room for only 4 pairs");
     if (kind == Kind::WordMatching || kind == Kind::PictureMatching)
         checkPairs(exercise.questions);
+}
+
+void checkSpeech(const QString& text, const Pcm& recording)
+{
+    const Voicing voicing = voicingOf(recording);
+    require(voicing.end > voicing.start, "no voice can be heard");
+    require(voicing.start <= MOST_SILENCE,
+            QString("%1 s of silence before the voice, more than %2").arg(voicing.start, 0, 'f', 2).arg(MOST_SILENCE));
+    require(voicing.silenceAfter() <= MOST_SILENCE, QString("%1 s of silence after the voice, more than %2")
+                                                        .arg(voicing.silenceAfter(), 0, 'f', 2)
+                                                        .arg(MOST_SILENCE));
+    const double pace = wordsPerMinute(text, voicing);
+    require(!isSentence(text) || (pace >= SLOWEST && pace <= FASTEST),
+            QString("spoken at %1 words a minute, not %2 to %3").arg(qRound(pace)).arg(SLOWEST).arg(FASTEST));
 }
 
 }

@@ -75,6 +75,12 @@ QJsonObject PackBuilder::cellJson(const Cell& cell, Kind kind)
         const QString file = speechFileName(cell.speech);
         if (!_folder.exists(file))
             writeFile(_folder.filePath(file), speak(cell.speech));
+        // A file kept from an earlier build, or put in place by hand, is held to the same measure.
+        try {
+            checkSpeech(cell.speech, Pcm::decode(readFile(_folder.filePath(file))));
+        } catch (const Error& error) {
+            throw Error(_name + '/' + file + ": " + error.message());
+        }
         json["sound"] = use(file);
     }
     return json;

@@ -14,12 +14,22 @@
 namespace oru::coursepack {
 namespace {
 
-const QString SPEAK = "flite -voice rms --setf duration_stretch=1.15 -f text.txt -o spoken.wav";
-const QString UNPACK = "sox spoken.wav -t s16 samples.raw";
-// The silence in front covers a loudspeaker's waking up.
-const QString LEVEL = "sox -R -V1 spoken.wav even.wav rate 44100 gain -l %1 pad 0.1 0.05";
-const QString ENCODE = "lame --quiet -b 64 even.wav speech.mp3";
+const QString SPEAK = "flite -voice rms --setf duration_stretch=%1 -f text.txt -o spoken.wav";
+// Samples are measured in the form that a decoded MP3 file has.
+const QString UNPACK = "sox -R -V1 spoken.wav -t s16 -r 44100 -c 2 samples.raw";
+const QString LEVEL = "sox -R -V1 -t s16 -r 44100 -c 2 samples.raw -t s16 even.raw trim %1 =%2 gain -l %3 pad %4 %5";
+const QString MONO = "sox -R -V1 -t s16 -r %1 -c 2 sound.raw -c 1 sound.wav";
+const QString ENCODE = "lame --quiet -b 64 sound.wav sound.mp3";
 constexpr double LOUDNESS = -19;
+constexpr double VOICE_BELOW_LEVEL = 26;
+constexpr double FULL_SCALE = 32768;
+// A word is drawn out a little; a sentence is stretched until it has the pace.
+constexpr double WORD_STRETCH = 1.15;
+constexpr double PACE = (SLOWEST + FASTEST) / 2;
+constexpr double PACE_CLOSE_ENOUGH = 5;
+constexpr int PACE_TRIES = 4;
+// Half the silence allowed is kept: it covers a loudspeaker's waking up and the fading of the last sound.
+constexpr double MARGIN = MOST_SILENCE / 2;
 
 void run(const QString& command, const QString& folder)
 {
@@ -31,12 +41,24 @@ void run(const QString& command, const QString& folder)
         throw Error("this failed: " + command);
 }
 
+std::span<const qint16> valuesOf(const QByteArray& samples)
+{
+    return {reinterpret_cast<const qint16*>(samples.data()), size_t(samples.size() / 2)};
+}
+
+qsizetype wordsOf(const QString& text)
+{
+    return text.split(' ', Qt::SkipEmptyParts).size();
+}
+
 }
 
 QString speechFileName(const QString& text)
 {
     static const QRegularExpression others("[^a-z0-9]+");
-    const QString recipe = SPEAK + LEVEL.arg(LOUDNESS) + ENCODE + text;
+    const QString recipe =
+        QStringList{SPEAK, UNPACK, LEVEL, MONO, ENCODE}.join(' ') +
+        QString(" %1 %2 %3 %4 %5 ").arg(LOUDNESS).arg(WORD_STRETCH).arg(PACE).arg(MARGIN).arg(VOICE_BELOW_LEVEL) + text;
     const QByteArray digest = QCryptographicHash::hash(recipe.toUtf8(), QCryptographicHash::Sha1);
     QString name = text.toLower().left(24) + ' ' + digest.toHex().left(10);
     return name.replace(others, "-") + ".mp3";
@@ -44,15 +66,56 @@ QString speechFileName(const QString& text)
 
 double loudnessOf(const QByteArray& samples)
 {
-    constexpr double FULL_SCALE = 32768;
     constexpr double SILENCE = 100;
     double energy = 0;
     int sounding = 0;
-    for (const double sample : std::span(reinterpret_cast<const qint16*>(samples.data()), samples.size() / 2)) {
+    for (const double sample : valuesOf(samples)) {
         energy += sample * sample;
         sounding += std::abs(sample) > SILENCE;
     }
     return 10 * std::log10(energy / sounding / (FULL_SCALE * FULL_SCALE));
+}
+
+Voicing voicingOf(const Pcm& recording)
+{
+    const auto values = valuesOf(recording.samples);
+    constexpr int CHANNELS = Pcm::FRAME_BYTES / 2;
+    const qsizetype window = qsizetype(recording.sampleRate) / 100 * CHANNELS;
+    const double seconds = 1.0 / recording.sampleRate / CHANNELS;
+    const double voice = std::pow(10, (loudnessOf(recording.samples) - VOICE_BELOW_LEVEL) / 10) * FULL_SCALE *
+                         FULL_SCALE * double(window);
+    Voicing voicing{.length = double(values.size()) * seconds};
+    voicing.start = voicing.length;
+    for (qsizetype from = 0; from + window <= qsizetype(values.size()); from += window) {
+        double energy = 0;
+        for (const double sample : values.subspan(from, window))
+            energy += sample * sample;
+        if (energy > voice) {
+            voicing.start = std::min(voicing.start, double(from) * seconds);
+            voicing.end = double(from + window) * seconds;
+        }
+    }
+    voicing.end = std::max(voicing.end, voicing.start);
+    return voicing;
+}
+
+bool isSentence(const QString& text)
+{
+    return wordsOf(text) >= 3;
+}
+
+double wordsPerMinute(const QString& text, const Voicing& voicing)
+{
+    return double(wordsOf(text)) * 60 / (voicing.end - voicing.start);
+}
+
+QByteArray encode(const Pcm& sound)
+{
+    const QTemporaryDir work;
+    writeFile(work.filePath("sound.raw"), sound.samples);
+    run(MONO.arg(sound.sampleRate), work.path());
+    run(ENCODE, work.path());
+    return readFile(work.filePath("sound.mp3"));
 }
 
 QByteArray speak(const QString& text)
@@ -61,11 +124,28 @@ QByteArray speak(const QString& text)
         throw Error("only English letters and plain punctuation can be spoken: " + text);
     const QTemporaryDir work;
     writeFile(work.filePath("text.txt"), text.toUtf8() + '\n');
-    run(SPEAK, work.path());
-    run(UNPACK, work.path());
-    run(LEVEL.arg(LOUDNESS - loudnessOf(readFile(work.filePath("samples.raw")))), work.path());
-    run(ENCODE, work.path());
-    return readFile(work.filePath("speech.mp3"));
+    Pcm spoken;
+    Voicing voicing;
+    double stretch = WORD_STRETCH;
+    for (int tries = 0; tries < PACE_TRIES; ++tries) {
+        run(SPEAK.arg(stretch), work.path());
+        run(UNPACK, work.path());
+        spoken = {.sampleRate = 44100, .samples = readFile(work.filePath("samples.raw"))};
+        voicing = voicingOf(spoken);
+        const double pace = wordsPerMinute(text, voicing);
+        if (!isSentence(text) || std::abs(pace - PACE) <= PACE_CLOSE_ENOUGH)
+            break;
+        stretch *= pace / PACE;
+    }
+    const double from = voicing.start - MARGIN;
+    const double to = voicing.end + MARGIN;
+    run(LEVEL.arg(std::max(from, 0.0))
+            .arg(std::min(to, voicing.length))
+            .arg(LOUDNESS - loudnessOf(spoken.samples))
+            .arg(std::max(-from, 0.0))
+            .arg(std::max(to - voicing.length, 0.0)),
+        work.path());
+    return encode({spoken.sampleRate, readFile(work.filePath("even.raw"))});
 }
 
 }

@@ -1,8 +1,25 @@
 #pragma once
 
+#include "runtime/sound/Pcm.h"
+
 #include <QString>
 
 namespace oru::coursepack {
+
+/// The pace of a sentence or a passage, in words a minute from the first sound of the voice to its last.
+inline constexpr double SLOWEST = 120;
+inline constexpr double FASTEST = 150;
+/// The most silence before and after the voice of any recording, in seconds, so that a word comes as it is tapped.
+inline constexpr double MOST_SILENCE = 0.3;
+
+/// Where the voice of a recording begins and ends, in seconds from its start.
+struct Voicing {
+    double start = 0;
+    double end = 0;
+    double length = 0;
+
+    double silenceAfter() const { return length - end; }
+};
 
 /// Differs for every text and every way of speaking it, so a file of this name never has to be made again.
 QString speechFileName(const QString& text);
@@ -10,7 +27,18 @@ QString speechFileName(const QString& text);
 /// The level of 16-bit samples in decibels below full scale, leaving out the pauses.
 double loudnessOf(const QByteArray& samples);
 
-/// The text as an MP3 file, spoken slightly slowly and as loud as all others. Needs flite, sox and lame.
+/// The stretch from the first to the last 10 ms that are at most 26 dB below the recording's level.
+Voicing voicingOf(const Pcm& recording);
+
+/// A text of three words or more is held to the pace; a shorter one is a word or a name, said at its own.
+bool isSentence(const QString& text);
+double wordsPerMinute(const QString& text, const Voicing& voicing);
+
+/// The sound as an MP3 file like all speech of the course. Needs sox and lame.
+QByteArray encode(const Pcm& sound);
+
+/// The text as an MP3 file, a sentence at a learner's pace and a word slightly slowly, with little silence either
+/// side, and as loud as all others. Needs flite, sox and lame.
 QByteArray speak(const QString& text);
 
 }
