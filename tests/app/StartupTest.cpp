@@ -127,6 +127,30 @@ TEST(Startup, HoldsTheSplashForWhatRemainsOfTheLoadingTime)
     }
 }
 
+// A server that answers a byte at a time, for ever, counts as silent: the set-up goes on without it.
+TEST(Startup, ReachesTheStartPageWithinFifteenSecondsWhateverTheServerDoes)
+{
+    using Answer = TestServer::Answer;
+    const Answer trickle{.body = "{\"latestVersion\": \"9", .manner = Answer::Trickle, .delay = 2s};
+    const Answer answers[] = {trickle, {.manner = Answer::Silent}, {.body = "{\"late", .manner = Answer::CutOff}};
+    for (const bool isStatusToo : {false, true}) {
+        for (const Answer& answer : answers) {
+            SCOPED_TRACE(testing::Message() << answer.manner << (isStatusToo ? " with the status" : ""));
+            AppDriver app;
+            app.server.answer(app.VERSION_PATH, answer);
+            if (isStatusToo)
+                app.server.answer("/", answer);
+            // Long enough for the status to be known before the version is asked for.
+            AssetPreloader::registerWorker("pak", [] { return std::make_shared<SlowSkinWorker>(300ms); });
+            const auto& started = app.hear(N::APP_STARTUP_SUCCESS);
+            app.launch();
+            app.wait(15s);
+            EXPECT_EQ(started.count(), 1);
+            EXPECT_TRUE(app.isShown("assessmentStart/start"));
+        }
+    }
+}
+
 TEST(Startup, SetsUpBeforeTheSettingsRowExistsWhenNothingIsToBeWaitedFor)
 {
     AppDriver app(TABLET);
