@@ -11,6 +11,7 @@ public:
     void execute(const Notification& notification) override;
 
 private:
+    void search(const QString& text);
     void save(TestResultVo& result);
 };
 
