@@ -48,9 +48,9 @@ void LoadingMediator::showLoading()
     _view->addChild(_animation);
     _animation->play();
     _patience.start(LONGEST_WAIT, {this, [this] {
-                        logger.error("nothing took the lock off in time");
-                        giveUp();
-                    }});
+                                       logger.error("nothing took the lock off in time");
+                                       giveUp();
+                                   }});
 }
 
 void LoadingMediator::hideLoading(bool expectsLock)
@@ -67,8 +67,9 @@ void LoadingMediator::hideLoading(bool expectsLock)
 void LoadingMediator::giveUp()
 {
     hideLoading(false);
-    send(core::AlertNfts::SHOW_ALERT,
-         {.type = core::AlertNfts::TYPE_OK, .title = AppTips::TITLE_LOAD_FAILED, .content = AppTips::ALERT_LOAD_FAILED});
+    send(
+        core::AlertNfts::SHOW_ALERT,
+        {.type = core::AlertNfts::TYPE_OK, .title = AppTips::TITLE_LOAD_FAILED, .content = AppTips::ALERT_LOAD_FAILED});
 }
 
 }

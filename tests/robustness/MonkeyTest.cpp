@@ -16,6 +16,8 @@ constexpr int SHORT_RUN = 2000;
 constexpr int HOMECOMING = 250;
 // A whole test takes a while, even with help.
 constexpr int APP_HOMECOMING = 1000;
+// How often the server changes its manner.
+constexpr int SERVER_SPELL = 300;
 
 struct AppRun {
     Device device;
@@ -65,6 +67,46 @@ void goHome(ShellDriver& app, Monkey& monkey, int visit)
                              << monkey.history().toStdString();
 }
 
+/// The server answers well, trickles, breaks off mid-reply or keeps quiet, by turns.
+void changeTheServer(AppDriver& app, Monkey& monkey)
+{
+    using Answer = TestServer::Answer;
+    const std::pair<const char*, Answer::Manner> manners[] = {{"answers", Answer::Whole},
+                                                              {"trickles", Answer::Trickle},
+                                                              {"breaks off", Answer::CutOff},
+                                                              {"is silent", Answer::Silent}};
+    const auto& [name, manner] = manners[monkey.below(std::size(manners))];
+    monkey.note(QString("the server %1").arg(name));
+    app.server.answer(AppDriver::REPORT_PATH, {.body = R"({"status": "ok"})", .manner = manner, .delay = 2s});
+    app.server.answer(AppDriver::VERSION_PATH,
+                      {.body = R"({"latestVersion": "1.0.0"})", .manner = manner, .delay = 2s});
+}
+
+/// From the middle of the run to three quarters of it, every read of the reports fails. A damaged database stops the
+/// start-up by design, so the reports come back before the application starts again.
+class ReportOutage {
+public:
+    void update(AppDriver& app, Monkey& monkey, int action, int actions)
+    {
+        if (action == actions / 2)
+            set(app, monkey, true);
+        else if (action == actions * 3 / 4 || (_isOn && app.host.hasQuit))
+            set(app, monkey, false);
+    }
+
+private:
+    void set(AppDriver& app, Monkey& monkey, bool on)
+    {
+        if (std::exchange(_isOn, on) == on)
+            return;
+        monkey.note(on ? "the reports become unreadable" : "the reports are readable again");
+        app.sql(on ? "ALTER TABLE test_results RENAME TO unreadable_results"
+                   : "ALTER TABLE unreadable_results RENAME TO test_results");
+    }
+
+    bool _isOn = false;
+};
+
 void answerSomehow(Student& student, Monkey& monkey)
 {
     const bool right = monkey.below(2) == 0;
@@ -87,15 +129,19 @@ TEST_P(AppMonkey, CannotBreakTheApplicationAndTheStartPageCanBeReached)
     app.start();
     Monkey monkey(app, seed);
     Student student(app);
+    ReportOutage outage;
     for (int action = 1; action <= actions && !HasFailure(); ++action) {
         // Now and then a child who knows the answers, so that tests end and the report and its forms are reached.
         if (Student::page() && monkey.below(8) != 0)
             answerSomehow(student, monkey);
         else
             monkey.act();
+        outage.update(app, monkey, action, actions);
         // Quitting ends the process; the teacher starts the application again.
         if (std::exchange(app.host.hasQuit, false))
             app.restart();
+        if (action % SERVER_SPELL == 0)
+            changeTheServer(app, monkey);
         if (action % APP_HOMECOMING == 0 || action == actions) {
             goHome(app, monkey, action);
             app.log = {};
