@@ -17,19 +17,20 @@ LoadingMediator::LoadingMediator(std::shared_ptr<Container> layer)
 {
     listen(TYPE_LOCK_SCREEN, {this, &LoadingMediator::showLoading});
     listen(TYPE_UNLOCK_SCREEN, {this, &LoadingMediator::hideLoading});
-    listen(TYPE_LOAD_FAILED, {this, &LoadingMediator::giveUp});
 }
 
 void LoadingMediator::onRegister()
 {
     device().centerDisplayObject(*_animation);
     uncaughtErrors().add({this, &LoadingMediator::onUncaughtError});
+    failedWork().add({this, &LoadingMediator::giveUp});
 }
 
 void LoadingMediator::onRemove()
 {
     ViewMediator::onRemove();
     uncaughtErrors().remove({this, &LoadingMediator::onUncaughtError});
+    failedWork().remove({this, &LoadingMediator::giveUp});
     _patience.stop();
 }
 

@@ -9,8 +9,8 @@
 namespace oru::shell {
 
 /// Dims the screen and swallows every tap while the application waits. Locks do not nest, and none outlives its wait:
-/// a failed load, an error that ends the work under the lock, or a wait longer than any that the application makes
-/// takes the lock off and tells the teacher.
+/// a failure of the device that ends a piece of work, an error that ends the work under the lock, or a wait longer
+/// than any that the application makes takes the lock off and tells the teacher that the load failed.
 class LoadingMediator final : public ViewMediator, public core::LoadingNfts {
 public:
     /// Longer than the longest deadline of the requests made under the lock.

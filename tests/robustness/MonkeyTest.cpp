@@ -82,26 +82,34 @@ void changeTheServer(AppDriver& app, Monkey& monkey)
                       {.body = R"({"latestVersion": "1.0.0"})", .manner = manner, .delay = 2s});
 }
 
-/// From the middle of the run to three quarters of it, every read of the reports fails. A damaged database stops the
-/// start-up by design, so the reports come back before the application starts again.
-class ReportOutage {
+/// From just after the middle of the run to three quarters of it, every read of the database fails. A damaged
+/// database stops the start-up by design, so the tables come back before the application starts again.
+class DatabaseOutage {
 public:
+    /// The teacher must find the start page while the database still fails, too.
+    static bool isEnding(int action, int actions) { return action == actions * 3 / 4; }
+
     void update(AppDriver& app, Monkey& monkey, int action, int actions)
     {
-        if (action == actions / 2)
+        // A first use cannot be finished without a database, so the teacher has been home first.
+        if (action == actions / 2 + 1)
             set(app, monkey, true);
-        else if (action == actions * 3 / 4 || (_isOn && app.host.hasQuit))
-            set(app, monkey, false);
+        else if (isEnding(action, actions))
+            end(app, monkey);
     }
+
+    void end(AppDriver& app, Monkey& monkey) { set(app, monkey, false); }
 
 private:
     void set(AppDriver& app, Monkey& monkey, bool on)
     {
         if (std::exchange(_isOn, on) == on)
             return;
-        monkey.note(on ? "the reports become unreadable" : "the reports are readable again");
-        app.sql(on ? "ALTER TABLE test_results RENAME TO unreadable_results"
-                   : "ALTER TABLE unreadable_results RENAME TO test_results");
+        monkey.note(on ? "the database becomes unreadable" : "the database is readable again");
+        for (const char* table : {"AppConfig", "schools", "users", "students", "test_results"}) {
+            app.sql(on ? QString("ALTER TABLE %1 RENAME TO unreadable_%1").arg(table)
+                       : QString("ALTER TABLE unreadable_%1 RENAME TO %1").arg(table));
+        }
     }
 
     bool _isOn = false;
@@ -129,23 +137,25 @@ TEST_P(AppMonkey, CannotBreakTheApplicationAndTheStartPageCanBeReached)
     app.start();
     Monkey monkey(app, seed);
     Student student(app);
-    ReportOutage outage;
+    DatabaseOutage outage;
     for (int action = 1; action <= actions && !HasFailure(); ++action) {
         // Now and then a child who knows the answers, so that tests end and the report and its forms are reached.
         if (Student::page() && monkey.below(8) != 0)
             answerSomehow(student, monkey);
         else
             monkey.act();
-        outage.update(app, monkey, action, actions);
-        // Quitting ends the process; the teacher starts the application again.
+        // Quitting ends the process; the teacher starts the application again, on a database that works.
+        if (app.host.hasQuit)
+            outage.end(app, monkey);
         if (std::exchange(app.host.hasQuit, false))
             app.restart();
         if (action % SERVER_SPELL == 0)
             changeTheServer(app, monkey);
-        if (action % APP_HOMECOMING == 0 || action == actions) {
+        if (action % APP_HOMECOMING == 0 || action == actions || DatabaseOutage::isEnding(action, actions)) {
             goHome(app, monkey, action);
             app.log = {};
         }
+        outage.update(app, monkey, action, actions);
         // Every box comes with the dimmed screen that cancels it.
         if (app.isShown("securityCheckBox") && !app.isShown("alertmediator_mask"))
             ADD_FAILURE() << "a security box without its mask";

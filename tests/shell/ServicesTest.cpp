@@ -175,6 +175,19 @@ TEST_F(Shell, ALockThatNothingTakesOffEndsWithTheFailureAlert)
     EXPECT_FALSE(app.hasAlert());
 }
 
+// Whatever looks at the settings only in passing goes on without them.
+TEST_F(Shell, TheTabsSwitchWhileTheSettingsCannotBeRead)
+{
+    app.sql("ALTER TABLE AppConfig RENAME TO hidden_settings");
+    app.tap("reportButtonCover");
+    app.wait(1s);
+    EXPECT_FALSE(app.isLocked());
+    EXPECT_FALSE(app.hasAlert());
+    app.tap("testButtonCover");
+    EXPECT_TRUE(app.isShown("assessmentStart/start"));
+    EXPECT_FALSE(app.hasAlert());
+}
+
 TEST_F(Shell, TheBadgeCountsUnsentReports)
 {
     EXPECT_FALSE(app.isShown("unreadReportCount"));

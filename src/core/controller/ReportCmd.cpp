@@ -2,7 +2,6 @@
 
 #include "core/notifications/AppNfts.h"
 #include "core/notifications/InternalNfts.h"
-#include "core/notifications/LoadingNfts.h"
 #include "core/proxy/LocalDbProxy.h"
 #include "core/proxy/RemoteDataProxy.h"
 #include "runtime/log/Logger.h"
@@ -23,23 +22,11 @@ void ReportCmd::execute(const Notification& notification)
     } else if (notification.is(InternalNfts::DELIVER_REPORT)) {
         RemoteDataProxy::of(facade()).sendReport(notification.body(InternalNfts::DELIVER_REPORT), notification.type());
     } else if (notification.is(InternalNfts::SEARCH_REPORT)) {
-        search(notification.body(InternalNfts::SEARCH_REPORT));
+        const QString& text = notification.body(InternalNfts::SEARCH_REPORT);
+        send(InternalNfts::SEARCH_REPORT_RESULT, LocalDbProxy::of(facade()).findTestResultByStudentName(text));
     } else if (notification.is(SAVE_REPORT)) {
         save(*notification.body(SAVE_REPORT));
     }
-}
-
-void ReportCmd::search(const QString& text)
-{
-    TestResults found;
-    try {
-        found = LocalDbProxy::of(facade()).findTestResultByStudentName(text);
-    } catch (const DatabaseError& error) {
-        // The list waits under the lock for a result that will not come.
-        logger.error("cannot search the reports: {0}", error);
-        return send(LoadingNfts::TYPE_LOAD_FAILED);
-    }
-    send(InternalNfts::SEARCH_REPORT_RESULT, found);
 }
 
 void ReportCmd::save(TestResultVo& result)

@@ -11,7 +11,6 @@ public:
     void execute(const Notification& notification) override;
 
 private:
-    void search(const QString& text);
     void save(TestResultVo& result);
 };
 

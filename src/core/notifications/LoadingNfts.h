@@ -12,8 +12,6 @@ struct LoadingNfts {
     /// Whether to log an error when the screen is not locked.
     static constexpr Notice<bool> TYPE_UNLOCK_SCREEN{
         "com.vexa.learning.oru.mediator.LoadingMediatorTYPE_UNLOCK_SCREEN"};
-    /// What the lock waits for will not come: the lock comes off, and the teacher is told that the load failed.
-    static constexpr Notice<> TYPE_LOAD_FAILED{"com.vexa.learning.oru.mediator.LoadingMediatorTYPE_LOAD_FAILED"};
 };
 
 }
