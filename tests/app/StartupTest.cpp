@@ -151,6 +151,23 @@ TEST(Startup, ReachesTheStartPageWithinFifteenSecondsWhateverTheServerDoes)
     }
 }
 
+// Marking the new version is no condition of the set-up.
+TEST(Startup, GoesOnWhenANewVersionCannotBeMarked)
+{
+    AppDriver app;
+    app.server.answer(app.VERSION_PATH, {.body = R"({"latestVersion": "9.0.0"})", .delay = 1s});
+    AssetPreloader::registerWorker("pak", [] { return std::make_shared<SlowSkinWorker>(300ms); });
+    const auto& started = app.hear(N::APP_STARTUP_SUCCESS);
+    const auto& updates = app.hear(N::CHECK_VERSION_HAS_UPDATE);
+    app.launch();
+    app.wait(500ms);
+    app.sql("ALTER TABLE AppConfig RENAME TO hidden_settings");
+    app.wait(3s);
+    EXPECT_EQ(started.count(), 1);
+    EXPECT_EQ(updates.count(), 1);
+    EXPECT_TRUE(app.hasLogged("cannot mark the new version"));
+}
+
 TEST(Startup, SetsUpBeforeTheSettingsRowExistsWhenNothingIsToBeWaitedFor)
 {
     AppDriver app(TABLET);
