@@ -107,14 +107,14 @@ void TestServer::trickle(QTcpSocket& socket, const Answer& answer)
     silentSockets.append(&socket);
     socket.write(QString("HTTP/1.1 %1 Trickling\r\nConnection: close\r\n\r\n").arg(answer.status).toUtf8());
     const QPointer<QTcpSocket> waiting(&socket);
-    const auto drip = [waiting, answer, sent = qsizetype(0)]() mutable {
+    auto timer = std::make_unique<Timer>();
+    const auto drip = [waiting, answer, timer = timer.get(), sent = qsizetype(0)]() mutable {
         if (!waiting || waiting->state() != QTcpSocket::ConnectedState)
-            return;
+            return timer->stop();
         waiting->write(answer.body.mid(sent++ % answer.body.size(), 1));
         waiting->flush();
         trickled = true;
     };
-    auto timer = std::make_unique<Timer>();
     timer->repeat(answer.delay, {unowned, drip});
     _slowAnswers.push_back(std::move(timer));
 }
