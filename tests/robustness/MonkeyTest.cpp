@@ -5,6 +5,7 @@
 #include "quiz_driver/TestCourse.h"
 #include "robustness/Soak.h"
 #include "runtime/text/NativeTextInput.h"
+#include "touch/navora/ViewSlideTransition.h"
 
 namespace oru::test {
 namespace {
@@ -43,6 +44,9 @@ void goHome(ShellDriver& app, Monkey& monkey, int visit)
                           "testButtonCover"};
     for (int step = 0; step < 40 && !isHome(app); ++step) {
         monkey.note("going home from: " + app.shownTexts().join(" | "));
+        // A page of the panel takes no taps until it has slid in, on the frame after its slide's end.
+        if (app.isPanelOpen())
+            app.wait(touch::ViewSlideTransition::DURATION + 100ms);
         if (NativeTextInput::focused())
             app.pressKey(Qt::Key_Return);
         const auto way = std::ranges::find_if(ways, [&](const char* path) { return app.isShown(path); });
@@ -52,10 +56,11 @@ void goHome(ShellDriver& app, Monkey& monkey, int visit)
             app.go(app.isShown("appmediatoralert/ok_btn") ? "appmediatoralert/ok_btn" : "appmediatoralert/cancel_btn");
         else if (app.isLocked())
             app.wait(5s);
-        else if (app.isShown("firstUseSchoolInfoSettingView"))
-            app.submit(ShellDriver::schoolForm());
+        // The teacher's form lies over the school's, which may still be leaving.
         else if (app.isShown("firstUseUserAddView"))
             app.submit(ShellDriver::teacherForm("王老师", QString("home%1@example.com").arg(visit)));
+        else if (app.isShown("firstUseSchoolInfoSettingView"))
+            app.submit(ShellDriver::schoolForm());
         else if (way != std::end(ways))
             app.go(*way);
         else
