@@ -39,9 +39,9 @@ bool isHome(const ShellDriver& app)
 /// What a teacher does to get back to the start page from wherever a child has left the application.
 void goHome(ShellDriver& app, Monkey& monkey, int visit)
 {
-    // Taken in turn, topmost first.
-    const char* ways[] = {"cancelButton",   "btn_close", "navibar/backButton", "back_btn", "settingListView/finish_btn",
-                          "testButtonCover"};
+    // Taken in turn, topmost first: the panel lies over the navigation bar.
+    const char* ways[] = {"cancelButton", "back_btn",           "settingListView/finish_btn",
+                          "btn_close",    "navibar/backButton", "testButtonCover"};
     for (int step = 0; step < 40 && !isHome(app); ++step) {
         monkey.note("going home from: " + app.shownTexts().join(" | "));
         // A page of the panel takes no taps until it has slid in, on the frame after its slide's end.
