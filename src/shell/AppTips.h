@@ -2,7 +2,7 @@
 
 namespace oru::shell {
 
-/// The prompts and alert texts of the settings forms.
+/// The prompts and alert texts of the settings forms, and of a load that failed.
 struct AppTips {
     static constexpr auto PROMPT_CELLPHONE = "请输入手机号";
     static constexpr auto PROMPT_PHONE = "请输入电话号码";
@@ -18,6 +18,8 @@ struct AppTips {
     static constexpr auto ALERT_DELETE_LAST_TEACHER_ONLY = "不能删除全部老师（课程顾问）";
     static constexpr auto ALERT_DELETE_TEACHER_CONFIRM = " 被删除后，其所有的历史测试报告将转给 ";
     static constexpr auto TITLE_DATA_TRANSFORM = "选择历史测试报告转移对象";
+    static constexpr auto TITLE_LOAD_FAILED = "加载失败";
+    static constexpr auto ALERT_LOAD_FAILED = "未能加载相关数据和素材";
 };
 
 }

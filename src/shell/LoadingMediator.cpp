@@ -1,6 +1,9 @@
 #include "shell/LoadingMediator.h"
 
+#include "core/notifications/AlertNfts.h"
+#include "runtime/base/Guard.h"
 #include "runtime/log/Logger.h"
+#include "shell/AppTips.h"
 #include "shell/ViewUtils.h"
 
 namespace oru::shell {
@@ -16,6 +19,28 @@ LoadingMediator::LoadingMediator(std::shared_ptr<Container> layer)
     listen(TYPE_UNLOCK_SCREEN, {this, &LoadingMediator::hideLoading});
 }
 
+void LoadingMediator::onRegister()
+{
+    device().centerDisplayObject(*_animation);
+    uncaughtErrors().add({this, &LoadingMediator::onUncaughtError});
+    failedWork().add({this, &LoadingMediator::giveUp});
+}
+
+void LoadingMediator::onRemove()
+{
+    ViewMediator::onRemove();
+    uncaughtErrors().remove({this, &LoadingMediator::onUncaughtError});
+    failedWork().remove({this, &LoadingMediator::giveUp});
+    _patience.stop();
+}
+
+// The error has ended the work under the lock, and with it whatever would have taken the lock off.
+void LoadingMediator::onUncaughtError()
+{
+    if (isLocked())
+        giveUp();
+}
+
 void LoadingMediator::showLoading()
 {
     logger.debug("show loading");
@@ -23,6 +48,10 @@ void LoadingMediator::showLoading()
     _view->addChild(_mask);
     _view->addChild(_animation);
     _animation->play();
+    _patience.start(LONGEST_WAIT, {this, [this] {
+                                       logger.error("nothing took the lock off in time");
+                                       giveUp();
+                                   }});
 }
 
 void LoadingMediator::hideLoading(bool expectsLock)
@@ -33,6 +62,15 @@ void LoadingMediator::hideLoading(bool expectsLock)
     _mask->removeFromParent();
     _animation->removeFromParent();
     _animation->stop();
+    _patience.stop();
+}
+
+void LoadingMediator::giveUp()
+{
+    hideLoading(false);
+    send(
+        core::AlertNfts::SHOW_ALERT,
+        {.type = core::AlertNfts::TYPE_OK, .title = AppTips::TITLE_LOAD_FAILED, .content = AppTips::ALERT_LOAD_FAILED});
 }
 
 }

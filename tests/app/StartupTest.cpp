@@ -127,6 +127,47 @@ TEST(Startup, HoldsTheSplashForWhatRemainsOfTheLoadingTime)
     }
 }
 
+// A server that answers a byte at a time, for ever, counts as silent: the set-up goes on without it.
+TEST(Startup, ReachesTheStartPageWithinFifteenSecondsWhateverTheServerDoes)
+{
+    using Answer = TestServer::Answer;
+    const Answer trickle{.body = "{\"latestVersion\": \"9", .manner = Answer::Trickle, .delay = 2s};
+    const Answer answers[] = {trickle, {.manner = Answer::Silent}, {.body = "{\"late", .manner = Answer::CutOff}};
+    for (const bool isStatusToo : {false, true}) {
+        for (const Answer& answer : answers) {
+            SCOPED_TRACE(testing::Message() << answer.manner << (isStatusToo ? " with the status" : ""));
+            AppDriver app;
+            app.server.answer(app.VERSION_PATH, answer);
+            if (isStatusToo)
+                app.server.answer("/", answer);
+            // Long enough for the status to be known before the version is asked for.
+            AssetPreloader::registerWorker("pak", [] { return std::make_shared<SlowSkinWorker>(300ms); });
+            const auto& started = app.hear(N::APP_STARTUP_SUCCESS);
+            app.launch();
+            app.wait(15s);
+            EXPECT_EQ(started.count(), 1);
+            EXPECT_TRUE(app.isShown("assessmentStart/start"));
+        }
+    }
+}
+
+// Marking the new version is no condition of the set-up.
+TEST(Startup, GoesOnWhenANewVersionCannotBeMarked)
+{
+    AppDriver app;
+    app.server.answer(app.VERSION_PATH, {.body = R"({"latestVersion": "9.0.0"})", .delay = 1s});
+    AssetPreloader::registerWorker("pak", [] { return std::make_shared<SlowSkinWorker>(300ms); });
+    const auto& started = app.hear(N::APP_STARTUP_SUCCESS);
+    const auto& updates = app.hear(N::CHECK_VERSION_HAS_UPDATE);
+    app.launch();
+    app.wait(500ms);
+    app.sql("ALTER TABLE AppConfig RENAME TO hidden_settings");
+    app.wait(3s);
+    EXPECT_EQ(started.count(), 1);
+    EXPECT_EQ(updates.count(), 1);
+    EXPECT_TRUE(app.hasLogged("cannot mark the new version"));
+}
+
 TEST(Startup, SetsUpBeforeTheSettingsRowExistsWhenNothingIsToBeWaitedFor)
 {
     AppDriver app(TABLET);

@@ -18,7 +18,8 @@ struct Soak {
     static std::uint32_t seed(const char* what)
     {
         bool ok = false;
-        const auto given = qEnvironmentVariableIntValue("ORU_SEED", &ok);
+        // `make soak` draws from the whole unsigned range, beyond that of an int.
+        const auto given = qgetenv("ORU_SEED").toUInt(&ok);
         const auto seed = ok ? std::uint32_t(given) : 1u;
         std::printf("%s: seed %u (ORU_SEED=%u repeats it)\n", what, seed, seed);
         std::fflush(stdout);

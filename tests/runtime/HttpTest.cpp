@@ -53,6 +53,29 @@ TEST(HttpClient, AnswersEachRequestOnce)
     app.wait(20s);
 }
 
+// Every byte restarts the idle time-out, so only the deadline ends it: at the caller's, or by default after a minute.
+TEST(HttpClient, CutsOffATricklingServerAtTheDeadline)
+{
+    TestApp app;
+    TestServer server;
+    server.answer("/trickle", {.body = "{\"status\": \"ok\"", .manner = Answer::Trickle, .delay = 2s});
+    const std::pair<std::optional<Millis>, Millis> cases[] = {{8s, 8s}, {{}, 60s}};
+    for (const auto& [deadline, end] : cases) {
+        HttpClient client;
+        HttpRequest request{.url = server.url("/trickle"), .idleTimeout = 5s};
+        if (deadline)
+            request.deadline = *deadline;
+        const Millis start = Clock::instance().now();
+        std::vector<std::pair<QString, Millis>> answers;
+        client.send(request, {&app, [&](const HttpResult& result) {
+                                  answers.emplace_back(result.transportError.value_or("answered"),
+                                                       Clock::instance().now() - start);
+                              }});
+        app.wait(90s);
+        EXPECT_THAT(answers, testing::ElementsAre(std::pair(QString("deadline passed"), end)));
+    }
+}
+
 TEST(ReachabilityMonitor, ReportsEachChangeAndNoticesAReturnWithin15Seconds)
 {
     TestApp app;

@@ -152,6 +152,29 @@ TEST_F(ReportTab, AReportSentFromItsScreenLosesItsSendButtonInTheList)
     EXPECT_TRUE(app.canSend("小明"));
 }
 
+TEST_F(ReportTab, AFailedSearchTakesTheLockOffWithAnAlertAndChangesNothingStored)
+{
+    const auto stored = [this] { return app.sql("SELECT id, emailed, student_c_name FROM test_results").rows; };
+    const auto before = stored();
+    app.sql("ALTER TABLE test_results RENAME TO hidden_results");
+    app.openReportTab();
+    EXPECT_EQ(app.alertTitle(), "加载失败");
+    EXPECT_EQ(app.confirmAlert(), "未能加载相关数据和素材");
+    EXPECT_FALSE(app.hasAlert());
+
+    app.tap("testButtonCover");
+    EXPECT_TRUE(app.isShown("assessmentStart/start"));
+    app.openSettings();
+    EXPECT_TRUE(app.isPanelOpen());
+    app.go("settingListView/finish_btn");
+
+    app.sql("ALTER TABLE hidden_results RENAME TO test_results");
+    app.openReportTab();
+    EXPECT_FALSE(app.hasAlert());
+    EXPECT_EQ(app.rowNames().size(), 3);
+    EXPECT_EQ(stored(), before);
+}
+
 TEST(IPadReportTab, TappingIntoTheSearchHidesTheClearButton)
 {
     ReportsDriver ipad{IPAD};

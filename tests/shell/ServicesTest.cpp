@@ -5,6 +5,7 @@
 #include "core/notifications/NavibarNfts.h"
 #include "core/notifications/ReportNfts.h"
 #include "core/notifications/SelectControlNfts.h"
+#include "shell/LoadingMediator.h"
 #include "shell/SecurityBoxMediator.h"
 
 namespace oru::test {
@@ -153,6 +154,38 @@ TEST_F(Shell, TheLockSwallowsTapsAndDoesNotNest)
     app.facade().send(LoadingNfts::TYPE_LOCK_SCREEN);
     app.host.dispatchEvent(Event(Host::EXITING));
     EXPECT_FALSE(app.isLocked());
+}
+
+// Whatever the lock waits for, the teacher is not left behind it.
+TEST_F(Shell, ALockThatNothingTakesOffEndsWithTheFailureAlert)
+{
+    app.facade().send(LoadingNfts::TYPE_LOCK_SCREEN);
+    app.wait(shell::LoadingMediator::LONGEST_WAIT - 1ms);
+    EXPECT_TRUE(app.isLocked());
+    EXPECT_FALSE(app.hasAlert());
+    app.wait(1ms);
+    EXPECT_FALSE(app.isLocked());
+    EXPECT_EQ(app.alertTitle(), "加载失败");
+    EXPECT_EQ(app.confirmAlert(), "未能加载相关数据和素材");
+
+    // Taken off in time, it gives up nothing later.
+    app.facade().send(LoadingNfts::TYPE_LOCK_SCREEN);
+    app.facade().send(LoadingNfts::TYPE_UNLOCK_SCREEN, true);
+    app.wait(shell::LoadingMediator::LONGEST_WAIT);
+    EXPECT_FALSE(app.hasAlert());
+}
+
+// Whatever looks at the settings only in passing goes on without them.
+TEST_F(Shell, TheTabsSwitchWhileTheSettingsCannotBeRead)
+{
+    app.sql("ALTER TABLE AppConfig RENAME TO hidden_settings");
+    app.tap("reportButtonCover");
+    app.wait(1s);
+    EXPECT_FALSE(app.isLocked());
+    EXPECT_FALSE(app.hasAlert());
+    app.tap("testButtonCover");
+    EXPECT_TRUE(app.isShown("assessmentStart/start"));
+    EXPECT_FALSE(app.hasAlert());
 }
 
 TEST_F(Shell, TheBadgeCountsUnsentReports)

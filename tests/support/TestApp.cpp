@@ -119,6 +119,12 @@ void TestApp::settle()
         QApplication::processEvents();
         Clock::instance().advance(0ms);
     }
+    // A trickled byte has no answer to wait for, so it is given a moment to arrive.
+    if (TestServer::hasTrickled()) {
+        const QDeadlineTimer moment(20ms);
+        while (!moment.hasExpired())
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

@@ -12,6 +12,7 @@ namespace oru::test {
 namespace {
 
 QList<QPointer<QTcpSocket>> silentSockets;
+bool trickled = false;
 
 }
 
@@ -55,6 +56,11 @@ std::vector<TestServer::Request> TestServer::requestsTo(const QString& path) con
     return found;
 }
 
+bool TestServer::hasTrickled()
+{
+    return std::exchange(trickled, false);
+}
+
 int TestServer::silentRequests()
 {
     silentSockets.removeIf([](const auto& socket) { return !socket || socket->state() != QTcpSocket::ConnectedState; });
@@ -78,6 +84,8 @@ void TestServer::receive(QTcpSocket& socket)
         silentSockets.append(&socket);
         return;
     }
+    if (answer.manner == Answer::Trickle)
+        return trickle(socket, answer);
     if (answer.delay > 0ms) {
         silentSockets.append(&socket);
         const QPointer<QTcpSocket> waiting(&socket);
@@ -91,6 +99,24 @@ void TestServer::receive(QTcpSocket& socket)
         return;
     }
     reply(socket, answer);
+}
+
+void TestServer::trickle(QTcpSocket& socket, const Answer& answer)
+{
+    // It never ends, so it is left unanswered on purpose.
+    silentSockets.append(&socket);
+    socket.write(QString("HTTP/1.1 %1 Trickling\r\nConnection: close\r\n\r\n").arg(answer.status).toUtf8());
+    const QPointer<QTcpSocket> waiting(&socket);
+    auto timer = std::make_unique<Timer>();
+    const auto drip = [waiting, answer, timer = timer.get(), sent = qsizetype(0)]() mutable {
+        if (!waiting || waiting->state() != QTcpSocket::ConnectedState)
+            return timer->stop();
+        waiting->write(answer.body.mid(sent++ % answer.body.size(), 1));
+        waiting->flush();
+        trickled = true;
+    };
+    timer->repeat(answer.delay, {unowned, drip});
+    _slowAnswers.push_back(std::move(timer));
 }
 
 void TestServer::reply(QTcpSocket& socket, const Answer& answer)

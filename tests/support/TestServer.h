@@ -27,7 +27,8 @@ public:
     };
 
     struct Answer {
-        enum Manner { Whole, Silent, CutOff };
+        /// A trickling server sends its head at once and then one byte of the body, over and over, every `delay`.
+        enum Manner { Whole, Silent, CutOff, Trickle };
 
         QByteArray body;
         int status = 200;
@@ -47,15 +48,19 @@ public:
     std::vector<Request> requestsTo(const QString& path) const;
     /// The requests that all servers are leaving unanswered on purpose.
     static int silentRequests();
+    /// Whether a server has trickled a byte since the last call.
+    static bool hasTrickled();
 
 private:
     void receive(QTcpSocket& socket);
     static void reply(QTcpSocket& socket, const Answer& answer);
+    void trickle(QTcpSocket& socket, const Answer& answer);
 
     std::unique_ptr<QTcpServer> _server;
     quint16 _port = 0;
     QHash<QString, Answer> _answers;
     std::vector<Request> _requests;
+    /// Slow answers and trickles.
     std::vector<std::unique_ptr<Timer>> _slowAnswers;
 };
 

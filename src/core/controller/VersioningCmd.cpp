@@ -6,11 +6,14 @@
 #include "core/proxy/LocalDbProxy.h"
 #include "core/proxy/RemoteDataProxy.h"
 #include "runtime/device/Host.h"
+#include "runtime/log/Logger.h"
 
 #include <QUrl>
 
 namespace oru::core {
 namespace {
+
+constexpr Logger logger("VersioningCmd");
 
 // The address comes from the network, and any other scheme could start a program on the device.
 void openDownloadPage(const QUrl& url)
@@ -46,9 +49,14 @@ void VersioningCmd::execute(const Notification& notification)
 void VersioningCmd::offerUpdate(const AppUpdateVersionVo& check)
 {
     LocalDbProxy& store = LocalDbProxy::of(facade());
-    if (const auto settings = store.appConfig(); settings && !settings->hasNewVersion()) {
-        settings->usageSinceUpgradeWarning = 1;
-        store.updateAppConfig(*settings);
+    try {
+        if (const auto settings = store.appConfig(); settings && !settings->hasNewVersion()) {
+            settings->usageSinceUpgradeWarning = 1;
+            store.updateAppConfig(*settings);
+        }
+    } catch (const DatabaseError& error) {
+        // The offer and the end of the check, which the start-up waits for, do not depend on the mark.
+        logger.error("cannot mark the new version: {0}", error);
     }
     if (check.showSuccessPopup) {
         send(AlertNfts::SHOW_ALERT,

@@ -13,8 +13,11 @@ namespace {
 
 constexpr Logger logger("RemoteDataProxy");
 
+// A school waits for a report to go, but not for the quiet check at start-up.
 constexpr Millis REPORT_TIMEOUT = 20s;
+constexpr Millis REPORT_DEADLINE = 30s;
 constexpr Millis VERSION_TIMEOUT = 5s;
+constexpr Millis VERSION_DEADLINE = 8s;
 
 QString deliveryText(const ReportDeliveryVo& delivery)
 {
@@ -73,7 +76,7 @@ void RemoteDataProxy::sendReport(const ReportDeliveryVo& delivery, const QString
         else
             send(InternalNfts::REPORT_DELIVERY_FAILURE, false, callerType);
     };
-    _http.send({ConfigProxy::of(facade()).emailResultURL(), form, REPORT_TIMEOUT}, {this, onReply});
+    _http.send({ConfigProxy::of(facade()).emailResultURL(), form, REPORT_TIMEOUT, REPORT_DEADLINE}, {this, onReply});
 }
 
 bool RemoteDataProxy::acceptDelivery(const HttpResult& reply, const TestResults& results)
@@ -97,7 +100,9 @@ void RemoteDataProxy::checkNewAppVersion(const AppUpdateVersionVo& check)
 {
     if (!MobileNativeFuncProxy::of(facade()).isNetworked())
         return send(InternalNfts::CHECK_VERSION_FAILURE, check);
-    _http.send({.url = ConfigProxy::of(facade()).versioningURL(), .idleTimeout = VERSION_TIMEOUT},
+    _http.send({.url = ConfigProxy::of(facade()).versioningURL(),
+                .idleTimeout = VERSION_TIMEOUT,
+                .deadline = VERSION_DEADLINE},
                {this, [this, check](const HttpResult& reply) { onVersionFile(reply, check); }});
 }
 

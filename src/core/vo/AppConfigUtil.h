@@ -2,6 +2,7 @@
 
 #include "core/vo/AppConfigVo.h"
 #include "runtime/base/Object.h"
+#include "runtime/db/Database.h"
 
 namespace oru::core {
 
@@ -17,11 +18,16 @@ public:
 
     static void setDbProxy(std::weak_ptr<Source> store) { _store = std::move(store); }
 
-    /// A fresh read of the row; null until the data store is set up.
+    /// A fresh read of the row; null until the data store is set up, and while the row cannot be read.
     static AppConfigPtr appConfig()
     {
         const auto store = _store.lock();
-        return store ? store->appConfig() : nullptr;
+        try {
+            return store ? store->appConfig() : nullptr;
+        } catch (const DatabaseError&) {
+            // Those who ask here only look at the settings; their own work must go on.
+            return nullptr;
+        }
     }
 
 private:

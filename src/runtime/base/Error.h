@@ -13,6 +13,12 @@ public:
     QString message() const { return QString::fromUtf8(what()); }
 };
 
+/// A failure of the device rather than of the program: the database or the disk let the work down.
+class DeviceError : public Error {
+public:
+    using Error::Error;
+};
+
 /// A programming fault: something was asked for that the present state does not allow.
 class IllegalStateError : public Error {
 public:

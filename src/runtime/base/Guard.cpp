@@ -10,6 +10,18 @@ Signal<const QString&>& uncaughtErrors()
     return signal;
 }
 
+Signal<const QString&>& failedWork()
+{
+    static auto& signal = *new Signal<const QString&>;
+    return signal;
+}
+
+void reportFailure(const DeviceError& error)
+{
+    Logger("EventLoop").error("the work was given up: {0}", error);
+    failedWork().dispatch(error.message());
+}
+
 void reportUncaught(const std::exception& error)
 {
     Logger("EventLoop").error("uncaught error: {0}", error);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/base/Error.h"
 #include "runtime/events/Signal.h"
 
 #include <QString>
@@ -8,10 +9,13 @@
 
 namespace oru::inline runtime {
 
-/// Announces the message of each error that reached the event loop.
+/// Announces the message of each programming fault that reached the event loop.
 Signal<const QString&>& uncaughtErrors();
+/// Announces the message of each failure of the device that ended a piece of work there.
+Signal<const QString&>& failedWork();
 
 void reportUncaught(const std::exception& error);
+void reportFailure(const DeviceError& error);
 
 /// Runs one piece of work for the event loop: an error ends the work and is logged, and the loop goes on.
 template <class Work>
@@ -19,6 +23,8 @@ void guarded(const Work& work)
 {
     try {
         work();
+    } catch (const DeviceError& error) {
+        reportFailure(error);
     } catch (const std::exception& error) {
         reportUncaught(error);
     }

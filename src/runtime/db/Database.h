@@ -13,9 +13,9 @@ class QSqlQuery;
 
 namespace oru::inline runtime {
 
-class DatabaseError : public Error {
+class DatabaseError : public DeviceError {
 public:
-    using Error::Error;
+    using DeviceError::DeviceError;
 };
 
 /// What one statement gave.

@@ -85,6 +85,7 @@ private:
                 restartIdleTimer();
         });
         restartIdleTimer();
+        _deadline.start(_request.deadline, {this, [this] { finish({.transportError = "deadline passed"}); }});
     }
 
     void restartIdleTimer()
@@ -105,6 +106,7 @@ private:
     Callback<const HttpResult&> _onDone;
     QPointer<QNetworkReply> _reply;
     Timer _timer;
+    Timer _deadline;
 };
 
 HttpClient::~HttpClient() = default;

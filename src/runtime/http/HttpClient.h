@@ -26,9 +26,12 @@ struct HttpRequest {
     std::optional<FormFields> form;
     /// The longest silence that is waited out.
     std::optional<Millis> idleTimeout;
+    /// The longest wait for the whole reply, however busy the server seems: one that trickles counts as silent.
+    Millis deadline = 60s;
 };
 
-/// Sends HTTP requests. Each is answered exactly once, on a later turn, unless the client cancels it or goes.
+/// Sends HTTP requests. Each is answered exactly once, by its deadline at the latest, unless the client cancels it or
+/// goes.
 class HttpClient : public Object {
 public:
     ~HttpClient() override;

@@ -3,8 +3,9 @@
 namespace oru::inline runtime {
 namespace {
 
-// A network that comes back is noticed within one time-out and one pause.
+// A network that comes back is noticed within one deadline and one pause.
 constexpr Millis PROBE_TIMEOUT = 8s;
+constexpr Millis PROBE_DEADLINE = 10s;
 constexpr Millis PAUSE_WHILE_DOWN = 5s;
 constexpr Millis PAUSE_WHILE_UP = 30s;
 
@@ -24,7 +25,8 @@ void ReachabilityMonitor::stop()
 
 void ReachabilityMonitor::probe()
 {
-    _http.send({.url = _url, .idleTimeout = PROBE_TIMEOUT}, {this, &ReachabilityMonitor::onAnswer});
+    _http.send({.url = _url, .idleTimeout = PROBE_TIMEOUT, .deadline = PROBE_DEADLINE},
+               {this, &ReachabilityMonitor::onAnswer});
 }
 
 void ReachabilityMonitor::onAnswer(const HttpResult& result)
