@@ -6,6 +6,7 @@
 #include "runtime/display/Button.h"
 #include "runtime/skins/ClassSpace.h"
 #include "screens/assessment/LevelTestResultEvent.h"
+#include "shell/AppTips.h"
 
 namespace oru::screens {
 
@@ -67,7 +68,8 @@ void LevelTestMediator::onFailure(const LevelTestResultEvent& event)
     closeQuitQuestion();
     send(InternalNfts::LEVEL_TESTING_QUIT);
     // The file tells a school what to install again.
-    send(AlertNfts::SHOW_ALERT, {.title = "加载失败", .content = "未能加载相关数据和素材\n" + event.failedPlace});
+    send(AlertNfts::SHOW_ALERT, {.title = shell::AppTips::TITLE_LOAD_FAILED,
+                                 .content = QString(shell::AppTips::ALERT_LOAD_FAILED) + "\n" + event.failedPlace});
 }
 
 void LevelTestMediator::closeQuitQuestion()
