@@ -91,6 +91,29 @@ TEST_F(Media, PlayAndStopButtonsTakeTurns)
     EXPECT_THROW(PlayStopSoundController(show("holder")), Error);
 }
 
+// The application stops every sound when it is put away; a button must not go on looking busy, or the child's next
+// tap only stops a sound that is no longer there.
+TEST_F(Media, SoundButtonsLookSilentAgainWhenEverySoundIsStoppedAndPlayAtTheNextTap)
+{
+    item::SoundController button(show("recording"), false, true);
+    button.initialize("beep.mp3");
+    app.wait();
+    app.tap("button");
+    SoundChannel::stopAll();
+    EXPECT_FALSE(button.isPlaying());
+    EXPECT_EQ(app.find<Clip>("pause")->currentFrame(), 1);
+    app.tap("button");
+    EXPECT_EQ(SoundChannel::playing().size(), 1u);
+    button.destroy();
+
+    PlayStopSoundController player(show("player"));
+    player.initialize("beep.mp3");
+    SoundChannel::stopAll();
+    EXPECT_FALSE(player.isPlaying());
+    app.tap("play_mc");
+    EXPECT_EQ(SoundChannel::playing().size(), 1u);
+}
+
 TEST_F(Media, AHolderKeepsItsSizeThroughGoodMissingAndOvertakenPictures)
 {
     const auto holder = show("holder");

@@ -35,6 +35,7 @@ void SoundController::play()
     setIsPlaying(true);
     _channel = _sound->play(0ms, _soundTransform);
     _channel->addEventListener(SoundChannel::SOUND_COMPLETE, {this, &SoundController::onSoundComplete});
+    _channel->addEventListener(SoundChannel::SOUND_SILENCED, {this, &SoundController::stop});
     dispatchEvent(TestElementEvent(TestElementEvent::PLAY_SOUND_START));
 }
 
@@ -54,8 +55,10 @@ void SoundController::destroy()
 
 std::shared_ptr<SoundChannel> SoundController::forgetChannel()
 {
-    if (_channel)
+    if (_channel) {
         _channel->removeEventListener(SoundChannel::SOUND_COMPLETE, {this, &SoundController::onSoundComplete});
+        _channel->removeEventListener(SoundChannel::SOUND_SILENCED, {this, &SoundController::stop});
+    }
     return std::exchange(_channel, nullptr);
 }
 

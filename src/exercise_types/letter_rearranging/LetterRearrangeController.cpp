@@ -146,8 +146,8 @@ void LetterRearrangeController::playQuestionAudio()
     if (!_questionAudio)
         return;
     _questionChannel = _questionAudio->play();
-    _questionChannel->addEventListener(SoundChannel::SOUND_COMPLETE,
-                                       {this, &LetterRearrangeController::stopQuestionAudio});
+    for (const EventType ending : {SoundChannel::SOUND_COMPLETE, SoundChannel::SOUND_SILENCED})
+        _questionChannel->addEventListener(ending, {this, &LetterRearrangeController::stopQuestionAudio});
     showPlaying(true);
 }
 

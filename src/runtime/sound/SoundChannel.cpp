@@ -33,8 +33,10 @@ std::shared_ptr<SoundChannel> SoundChannel::start(const QString& name, const Pcm
 
 void SoundChannel::stopAll()
 {
-    for (const auto& channel : playing())
+    for (const auto& channel : playing()) {
         channel->stop();
+        channel->dispatchEvent(Event(SOUND_SILENCED));
+    }
 }
 
 std::vector<std::shared_ptr<SoundChannel>> SoundChannel::playing()

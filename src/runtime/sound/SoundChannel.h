@@ -14,6 +14,9 @@ class SoundChannel final : public EventDispatcher {
 public:
     /// The sound played to its end. A stopped channel does not send it.
     static constexpr EventType SOUND_COMPLETE = "soundComplete";
+    /// Every sound was stopped at once, by the application rather than by the channel's holder, which should look
+    /// silent again.
+    static constexpr EventType SOUND_SILENCED = "soundSilenced";
 
     static std::shared_ptr<SoundChannel> start(const QString& name, const Pcm& pcm, Millis from,
                                                SoundTransform transform);

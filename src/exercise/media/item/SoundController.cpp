@@ -55,6 +55,7 @@ void SoundController::playSound(const Event* cause)
     _pauseMC->play();
     _channel = _sound->play(std::exchange(_position, 0ms));
     _listeners.addEventListener(_channel, SoundChannel::SOUND_COMPLETE, {this, &SoundController::onSoundComplete});
+    _listeners.addEventListener(_channel, SoundChannel::SOUND_SILENCED, {this, [this] { stopSound(); }});
     if (cause)
         dispatchEvent(Event(EVENT_SOUND_PLAYING, true));
 }
