@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QValidator>
 
 namespace oru::inline runtime {
 namespace {
@@ -59,16 +60,53 @@ Qt::InputMethodHints hintsFor(const InputSettings& settings)
     return hints;
 }
 
-QString allowedPart(QString text, const InputSettings& settings)
+// A line break in a one-line text is invisible there, and a control character draws as a box wherever it goes.
+QString withoutForbidden(QString text, const InputSettings& settings, bool multiline)
 {
+    text.removeIf([multiline](QChar c) {
+        if (c == '\n')
+            return !multiline;
+        return c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+    });
     if (const auto& allowed = settings.restrict)
         text = allowed->isEmpty() ? QString() : text.remove(QRegularExpression("(?![" + *allowed + "])."));
-    if (settings.maxChars > 0)
-        text.truncate(settings.maxChars);
-    if (!text.isEmpty() && text.back().isHighSurrogate())
-        text.chop(1);
     return text;
 }
+
+/// What the settings let stand of an edited text, and where the cursor then stands. Over the limit, what came in
+/// last, just before the cursor, goes: a paste is cut as a typed character is refused.
+std::pair<QString, int> allowedPart(const QString& text, int cursor, const InputSettings& settings, bool multiline)
+{
+    QString before = withoutForbidden(text.left(cursor), settings, multiline);
+    QString after = withoutForbidden(text.mid(cursor), settings, multiline);
+    if (const qsizetype excess = before.size() + after.size() - settings.maxChars;
+        settings.maxChars > 0 && excess > 0) {
+        const qsizetype fromBefore = std::min(excess, before.size());
+        before.chop(fromBefore);
+        after.chop(excess - fromBefore);
+    }
+    for (QString* part : {&before, &after}) {
+        if (!part->isEmpty() && part->back().isHighSurrogate())
+            part->chop(1);
+    }
+    return {before + after, int(before.size())};
+}
+
+/// Holds a one-line input to its settings, whichever way the text came: typed, pasted, dropped or committed by an
+/// input method.
+class AllowedText final : public QValidator {
+public:
+    AllowedText(const NativeTextInput& input, QObject* parent) : QValidator(parent), _input(input) {}
+
+    State validate(QString& text, int& cursor) const override
+    {
+        std::tie(text, cursor) = allowedPart(text, cursor, _input.settings(), false);
+        return Acceptable;
+    }
+
+private:
+    const NativeTextInput& _input;
+};
 
 Key keyOf(int code)
 {
@@ -88,6 +126,9 @@ Editor::Editor(NativeTextInput& input, QWidget& surface, bool multiline) : _inpu
     } else {
         _widget = _line = new LineEdit(&surface);
         _line->setFrame(false);
+        // The validator cuts at the limit, after it has taken out what is not allowed.
+        _line->setMaxLength(NO_LIMIT);
+        _line->setValidator(new AllowedText(input, _line));
         connect(_line, &QLineEdit::textChanged, this, &Editor::onEdited);
     }
     _widget->setContextMenuPolicy(Qt::PreventContextMenu);
@@ -105,6 +146,8 @@ Editor::~Editor()
     if (!_widget)
         return;
     // The widget may be in the middle of the very event that ended its edit.
+    if (_line)
+        _line->setValidator(nullptr);
     _widget->removeEventFilter(this);
     _widget->disconnect(this);
     _widget->hide();
@@ -140,8 +183,9 @@ void Editor::apply(const InputSettings& settings)
         const QSignalBlocker quiet(_line);
         _line->setEchoMode(settings.displayAsPassword ? QLineEdit::Password : QLineEdit::Normal);
         _line->setAlignment(alignments[int(settings.format.align)] | Qt::AlignVCenter);
-        if (const int limit = settings.maxChars > 0 ? settings.maxChars : NO_LIMIT; limit != _line->maxLength())
-            _line->setMaxLength(limit);
+        // A text given before a tighter limit.
+        if (const QString allowed = allowedPart(text(), 0, settings, false).first; allowed != text())
+            _line->setText(allowed);
     }
     QPalette palette = _widget->palette();
     palette.setColor(QPalette::Text, settings.format.color);
@@ -223,7 +267,8 @@ void Editor::select(int anchor, int active)
 
 void Editor::onEdited()
 {
-    setText(allowedPart(text(), _input.settings()));
+    if (_area)
+        setText(allowedPart(text(), int(text().size()), _input.settings(), true).first);
     guarded([this] { _input.dispatchEvent(Event(Event::CHANGE)); });
 }
 
