@@ -2,6 +2,7 @@
 
 #include "runtime/base/Guard.h"
 #include "runtime/events/KeyboardEvent.h"
+#include "runtime/text/TextField.h"
 
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -19,6 +20,8 @@ constexpr bool HAS_SOFT_KEYBOARD = false;
 #endif
 
 constexpr int NO_LIMIT = 32767;
+// A line edit puts its text one pixel below its top; the drawn field at its gutter.
+constexpr int TOP_MARGIN = int(TextField::GUTTER) - 1;
 constexpr const char* ENTER_KEY_PROPERTY = "enterKeyType";
 
 /// A line edit that tells the soft keyboard what to write on its return key, and takes no input method where it is
@@ -126,6 +129,8 @@ Editor::Editor(NativeTextInput& input, QWidget& surface, bool multiline) : _inpu
     } else {
         _widget = _line = new LineEdit(&surface);
         _line->setFrame(false);
+        // Centred, the text would move with the height of what it holds, and stand apart from the drawn text.
+        _line->setTextMargins(0, TOP_MARGIN, 0, 0);
         // The validator cuts at the limit, after it has taken out what is not allowed.
         _line->setMaxLength(NO_LIMIT);
         _line->setValidator(new AllowedText(input, _line));
@@ -182,7 +187,7 @@ void Editor::apply(const InputSettings& settings)
     if (_line) {
         const QSignalBlocker quiet(_line);
         _line->setEchoMode(settings.displayAsPassword ? QLineEdit::Password : QLineEdit::Normal);
-        _line->setAlignment(alignments[int(settings.format.align)] | Qt::AlignVCenter);
+        _line->setAlignment(alignments[int(settings.format.align)] | Qt::AlignTop);
         // A text given before a tighter limit.
         if (const QString allowed = allowedPart(text(), 0, settings, false).first; allowed != text())
             _line->setText(allowed);
