@@ -12,13 +12,14 @@ namespace {
 
 constexpr Logger logger("ReportListPanelSkin");
 
-/// A clear background, which still takes the taps below the last row: the frame under it shows, as on every other
-/// list, where a short list ends.
+/// The list's own background, which shows below the last row.
 class InternalListSkin final : public touch::ScrollListSkin {
+    static constexpr QRgb COLOR = 0xEEEAD4;
+
     void updateBackground(Graphics& background, int width, int height) override
     {
         background.clear();
-        background.fillRect(QRectF(0, 0, width, height), Qt::transparent);
+        background.fillRect(QRectF(0, 0, width, height), rgb(COLOR));
     }
 };
 
