@@ -78,6 +78,13 @@ std::shared_ptr<Node> AlertMediator::createOkBox(const AlertRequest& request)
     ok->setY(ok->y() + height - title->height());
     const auto background = box->child("bg");
     background->setHeight(background->height() + height);
+    // Without a title the message moves up under the icon, or the empty title would leave a gap there.
+    if (request.title.isEmpty()) {
+        const double gap = content->y() - title->y();
+        content->setY(title->y());
+        ok->setY(ok->y() - gap);
+        background->setHeight(background->height() - gap);
+    }
 
     ok->addEventListener(MouseEvent::CLICK, {this, &AlertMediator::dropView});
     return box;

@@ -59,6 +59,10 @@ TEST(Delivery, EachFailureIsAnsweredOnceAndLeavesTheReportUnsent)
     };
     const Case cases[] = {
         {"another status", [](AppDriver& app) { app.server.answer(app.REPORT_PATH, {R"({"status": "OK"})"}); }},
+        {"server error",
+         [](AppDriver& app) {
+             app.server.answer(app.REPORT_PATH, {R"({"status": "ok"})", 500});
+         }},
         {"not JSON", [](AppDriver& app) { app.server.answer(app.REPORT_PATH, {"<html>"}); }},
         {"refused", [](AppDriver& app) { app.server.setUp(false); }},
         {"silent", [](AppDriver& app) { app.server.answer(app.REPORT_PATH, {.manner = Answer::Silent}); }, 20s},
@@ -96,6 +100,7 @@ TEST(VersionCheck, ShowsEachOutcomeOnceAndUnlocks)
 {
     const std::tuple<Answer, QString, int> cases[] = {
         {{R"({"latestVersion": "1.0.0"})"}, "|您已经是最新版本了!", 0},
+        {{R"({"latestVersion": "2.0.0"})", 500}, "版本更新检测|未检测到正确的网络连接！", 0},
         {{"nonsense"}, "版本更新检测|未检测到正确的网络连接！", 0},
         {{.manner = Answer::Silent}, "版本更新检测|未检测到正确的网络连接！", 0},
         {{R"({"latestVersion": "1.0.1", "versionDescription": ""})"}, "应用有更新|下载更新?", 1},

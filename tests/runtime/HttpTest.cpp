@@ -30,18 +30,29 @@ TEST(HttpClient, AnswersEachRequestOnce)
     server.answer("/error", {"sorry", 500});
     server.answer("/cut", {.body = "fi", .manner = Answer::CutOff});
     server.answer("/silent", {.manner = Answer::Silent});
-    const std::tuple<QString, QString, Millis> cases[] = {
-        {server.url("/ok"), "fine", 0s},       {server.url("/error"), "sorry", 0s}, {server.url("/cut"), "failed", 0s},
-        {server.url("/silent"), "failed", 5s}, {down.url(), "failed", 0s},          {"file:///etc/hosts", "failed", 0s},
+    // A server in trouble may still send a body that reads like success.
+    const struct {
+        QString url;
+        bool anyStatus;
+        QString outcome;
+        Millis delay;
+    } cases[] = {
+        {server.url("/ok"), false, "fine", 0s},       {server.url("/error"), false, "HTTP status 500", 0s},
+        {server.url("/error"), true, "sorry", 0s},    {server.url("/cut"), false, "failed", 0s},
+        {server.url("/silent"), false, "failed", 5s}, {down.url(), false, "failed", 0s},
+        {"file:///etc/hosts", false, "failed", 0s},
     };
-    for (const auto& [url, outcome, delay] : cases) {
+    for (const auto& [url, anyStatus, outcome, delay] : cases) {
         HttpClient client;
         const Millis start = Clock::instance().now();
         std::vector<std::pair<QString, Millis>> answers;
         const auto note = [&](const HttpResult& result) {
-            answers.emplace_back(result.transportError ? "failed" : result.body, Clock::instance().now() - start);
+            QString seen = result.body;
+            if (const auto& failure = result.transportError)
+                seen = failure->startsWith("HTTP status") ? *failure : "failed";
+            answers.emplace_back(seen, Clock::instance().now() - start);
         };
-        client.send({.url = url, .idleTimeout = 5s}, {&app, note});
+        client.send({.url = url, .idleTimeout = 5s, .anyStatus = anyStatus}, {&app, note});
         app.wait(20s);
         EXPECT_THAT(answers, testing::ElementsAre(std::pair(outcome, delay))) << url;
     }

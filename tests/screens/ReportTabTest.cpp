@@ -58,6 +58,15 @@ TEST_F(ReportTab, TheSearchFindsByPartOfTheNameAndTheClearButtonBringsAllBack)
     EXPECT_EQ(app.rowNames().size(), 3);
 }
 
+TEST_F(ReportTab, ALongPasteIntoTheSearchIsCutToTheLengthOfAName)
+{
+    app.openReportTab();
+    app.search(QString("明").repeated(17000));
+    EXPECT_EQ(app.textOf("searchField"), "明明明明明");
+    EXPECT_FALSE(app.hasAlert());
+    EXPECT_FALSE(app.isLocked());
+}
+
 TEST_F(ReportTab, TheLockStaysTenMillisecondsForEachListedReport)
 {
     for (int count = 3; count < 37; ++count)

@@ -97,6 +97,16 @@ TEST_F(Shell, AMessageBoxHasRoomForAllItsLines)
     }
 }
 
+TEST_F(Shell, AMessageWithoutATitleTakesTheTitlesPlace)
+{
+    app.facade().send(AlertNfts::SHOW_ALERT, {.title = "错误", .content = "请输入有效的手机号码"});
+    const double titleTop = app.find("messagebox/title")->y();
+    const double titledHeight = app.find("messagebox/bg")->height();
+    app.facade().send(AlertNfts::SHOW_ALERT, {.content = "请输入有效的手机号码"});
+    EXPECT_EQ(app.find("messagebox/content")->y(), titleTop);
+    EXPECT_LT(app.find("messagebox/bg")->height(), titledHeight);
+}
+
 TEST_F(Shell, ThePickListChoosesEvenTheTickedRowButNotAGap)
 {
     showList(3, 1);

@@ -181,6 +181,21 @@ TEST_F(Settings, TheVersionCheckShowsEachOutcome)
     EXPECT_TRUE(app.isShown("toolbar/newVersionIndicator"));
 }
 
+// The address is a setting, and a file address would be opened by whatever program the desktop gives it to.
+TEST(AboutPage, OpensTheHomePageOnlyAsAWebAddress)
+{
+    for (const auto& [homePage, opened] : {std::pair{"file:///etc/passwd", QStringList{}},
+                                           {"https://oru.example/", QStringList{"https://oru.example/"}}}) {
+        ShellDriver app;
+        app.setSetting("homePage", homePage);
+        app.seed();
+        app.start();
+        app.openSettings("about_item");
+        app.tap("home_page");
+        EXPECT_EQ(app.host.openedUrls, opened) << homePage;
+    }
+}
+
 TEST_F(Settings, TwelveQuickTapsOnTheVersionOpenTheConsole)
 {
     const auto tapVersion = [&](int times) {

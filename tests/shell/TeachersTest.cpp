@@ -54,6 +54,22 @@ TEST_F(Teachers, ANewTeacherIsRefusedWithEveryMessageUntilTheFormIsRight)
     EXPECT_EQ(app.textOf("head_name"), "<b>张");
 }
 
+// Else the code holds a line break that nobody can type, and its teacher is locked out of every report.
+TEST_F(Teachers, ACodePastedWithALineBreakIsStoredAsItCanBeTyped)
+{
+    tapRow(ADD_ROW);
+    app.fillForm(app.teacherForm("张老师", "zhang@example.com", ""));
+    for (const auto* field : {"security_code", "security_code_again"}) {
+        app.tap(field);
+        app.paste("abc123\nxyz");
+        app.pressKey(Qt::Key_Return);
+    }
+    app.go("finish_btn");
+    tapRow("张老师(zhang@example.com)");
+    app.enterCode("abc123xyz");
+    EXPECT_EQ(app.textOf("head_name"), "张老师");
+}
+
 // Else a pinyin input method would compose Chinese in them.
 TEST_F(Teachers, FieldsOfLatinTextSaySoToTheInputMethod)
 {

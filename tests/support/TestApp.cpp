@@ -8,6 +8,7 @@
 #include "support/TestServer.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QKeyEvent>
@@ -243,6 +244,15 @@ void TestApp::compose(const QString& text)
 {
     QInputMethodEvent event(text, {});
     QApplication::sendEvent(&openEditor(*_window), &event);
+}
+
+void TestApp::paste(const QString& text)
+{
+    QApplication::clipboard()->setText(text);
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent event(type, Qt::Key_V, Qt::ControlModifier);
+        QApplication::sendEvent(&openEditor(*_window), &event);
+    }
 }
 
 void TestApp::pressKey(int key)

@@ -91,6 +91,8 @@ public:
     void type(const QString& text);
     /// Shows text in the open text input as still being composed.
     void compose(const QString& text);
+    /// Pastes text into the open text input from the clipboard, as Ctrl+V does.
+    void paste(const QString& text);
     /// Sends a Qt::Key to the open text input, or to the window.
     void pressKey(int key);
     /// Taps a text control, replaces its text and ends the edit with Enter.

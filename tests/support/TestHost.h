@@ -34,7 +34,6 @@ public:
     Folders folders() const override { return _folders; }
     void showToast(const QString& text, std::chrono::seconds) override { toasts.append(text); }
     void setKeepAwake(bool awake) override { keepsAwake = awake; }
-    void openInBrowser(const QUrl& url) override { openedUrls.append(url.toString()); }
     void quit() override;
     std::shared_ptr<PositionRequest> requestPosition(Millis) override;
     /// On an iPad, one that writes into `extensionCalls`.
@@ -45,6 +44,7 @@ public:
     /// The operating system as the device names it; empty for the usual one of its kind.
     QString os;
     QStringList toasts;
+    /// The addresses that reached the browser.
     QStringList openedUrls;
     /// The address or symbol name of every sound that was started.
     QStringList playedSounds;
@@ -56,6 +56,7 @@ public:
     bool hasQuit = false;
 
 private:
+    void browse(const QUrl& url) override { openedUrls.append(url.toString()); }
     void call(int code, const QVariantList& arguments) override
     {
         extensionCalls.append(QVariantList{code} + arguments);

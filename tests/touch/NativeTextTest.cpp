@@ -89,6 +89,35 @@ TEST_F(TextEntry, KeepsWhatIsStillBeingComposedUpToTheLimit)
     EXPECT_TRUE(control->isEditing());
 }
 
+// What the length limit leaves is counted without them, and none reaches a stored record or a report.
+TEST_F(TextEntry, TakesNoLineBreaksOrControlCharactersWhicheverWayTheyCome)
+{
+    const struct {
+        bool isPaste;
+        bool isPassword;
+        int limit;
+        QString given;
+        QString taken;
+    } cases[] = {
+        {true, true, 16, "abc123\nxyz", "abc123xyz"},
+        {true, false, 5, "第一行\n第二行", "第一行第二"},
+        {true, false, 50, "幸福路\t88号\r\n\x01\x7f\u0085\u2028B座", "幸福路88号B座"},
+        {false, false, 0, "欧阳\n娜娜", "欧阳娜娜"},
+    };
+    for (const auto& [isPaste, isPassword, limit, given, taken] : cases) {
+        control->setText("");
+        control->setMaxChars(limit);
+        control->setDisplayAsPassword(isPassword);
+        app.tap(inside);
+        if (isPaste)
+            app.paste(given);
+        else
+            app.type(given);
+        app.pressKey(Qt::Key_Return);
+        EXPECT_EQ(control->text(), taken) << given;
+    }
+}
+
 TEST_F(TextEntry, APasswordIsMaskedUntrimmedAndNeverLogged)
 {
     control->setDisplayAsPassword(true);

@@ -15,13 +15,6 @@ namespace {
 
 constexpr Logger logger("VersioningCmd");
 
-// The address comes from the network, and any other scheme could start a program on the device.
-void openDownloadPage(const QUrl& url)
-{
-    if (url.isValid() && (url.scheme() == "http" || url.scheme() == "https"))
-        Host::current().openInBrowser(url);
-}
-
 }
 
 void VersioningCmd::execute(const Notification& notification)
@@ -63,7 +56,7 @@ void VersioningCmd::offerUpdate(const AppUpdateVersionVo& check)
              {.type = AlertNfts::TYPE_OK_CANCEL_CUSTOMIZABLE,
               .title = "应用有更新",
               .content = check.versionDescription.isEmpty() ? "下载更新?" : check.versionDescription,
-              .onClose = {unowned, [url = QUrl(check.appURL)] { openDownloadPage(url); }},
+              .onClose = {unowned, [url = QUrl(check.appURL)] { Host::current().openInBrowser(url); }},
               .okBtnText = "立即更新",
               .cancelBtnText = "下次再说"});
     }

@@ -2,9 +2,12 @@
 
 #include "runtime/base/Error.h"
 #include "runtime/events/KeyboardEvent.h"
+#include "runtime/log/Logger.h"
 
 namespace oru::inline runtime {
 namespace {
+
+constexpr Logger logger("Host");
 
 Weak<Host> currentHost;
 
@@ -20,6 +23,14 @@ Host& Host::current()
     if (!currentHost)
         throw IllegalStateError("there is no host");
     return *currentHost.get();
+}
+
+void Host::openInBrowser(const QUrl& url)
+{
+    if (url.isValid() && (url.scheme() == "http" || url.scheme() == "https") && !url.host().isEmpty())
+        browse(url);
+    else
+        logger.warn("not a web address, so not opened: {0}", url.toString());
 }
 
 void Host::pressBackKey()

@@ -64,7 +64,8 @@ public:
 
     virtual void showToast(const QString& text, std::chrono::seconds duration) = 0;
     virtual void setKeepAwake(bool awake) = 0;
-    virtual void openInBrowser(const QUrl& url) = 0;
+    /// Opens only an http or https address: any other scheme could open a file or start a program on the device.
+    void openInBrowser(const QUrl& url);
     /// Ends the application; EXITING is dispatched on the way out.
     virtual void quit() = 0;
 
@@ -77,6 +78,10 @@ public:
 
     /// Called by the window for the hardware back key.
     void pressBackKey();
+
+private:
+    /// Hands a web address to the device's browser.
+    virtual void browse(const QUrl& url) = 0;
 };
 
 }

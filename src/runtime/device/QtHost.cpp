@@ -175,7 +175,7 @@ void QtHost::setKeepAwake([[maybe_unused]] bool awake)
 #endif
 }
 
-void QtHost::openInBrowser(const QUrl& url)
+void QtHost::browse(const QUrl& url)
 {
     QDesktopServices::openUrl(url);
 }

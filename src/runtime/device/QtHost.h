@@ -20,13 +20,14 @@ public:
     Folders folders() const override;
     void showToast(const QString& text, std::chrono::seconds duration) override;
     void setKeepAwake(bool awake) override;
-    void openInBrowser(const QUrl& url) override;
     void quit() override;
     std::shared_ptr<PositionRequest> requestPosition(Millis updateInterval) override;
     NativeExtension* findExtension(const QString& className) override;
     std::unique_ptr<Voice> startVoice(const QString& name, const Pcm& pcm) override;
 
 private:
+    void browse(const QUrl& url) override;
+
     std::unique_ptr<Window> _window;
 };
 

@@ -33,13 +33,17 @@ QByteArray encoded(const FormFields& fields)
     return pairs.join('&');
 }
 
-HttpResult resultOf(QNetworkReply& reply)
+constexpr int HTTP_OK = 200;
+
+HttpResult resultOf(QNetworkReply& reply, bool anyStatus)
 {
     const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const bool isBrokenOff =
         reply.error() != QNetworkReply::NoError && reply.error() < QNetworkReply::ContentAccessDenied;
     if (status == 0 || isBrokenOff)
         return {.transportError = reply.errorString()};
+    if (status != HTTP_OK && !anyStatus)
+        return {.transportError = QString("HTTP status %1").arg(status), .status = status};
     return {.status = status, .body = reply.readAll()};
 }
 
@@ -76,7 +80,8 @@ private:
             request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
         _reply = _request.form ? network().post(request, encoded(*_request.form)) : network().get(request);
 
-        QObject::connect(_reply, &QNetworkReply::finished, _reply, [this] { finish(resultOf(*_reply)); });
+        QObject::connect(_reply, &QNetworkReply::finished, _reply,
+                         [this] { finish(resultOf(*_reply, _request.anyStatus)); });
         QObject::connect(_reply, &QNetworkReply::uploadProgress, _reply, [this] { restartIdleTimer(); });
         QObject::connect(_reply, &QNetworkReply::readyRead, _reply, [this] {
             if (_reply->bytesAvailable() > LONGEST_REPLY)

@@ -12,7 +12,7 @@ namespace oru::inline runtime {
 
 /// How a request ended.
 struct HttpResult {
-    /// Why no whole reply came. A reply with an error status is still a reply.
+    /// Why no whole reply came, or why the reply that came is not an answer: see HttpRequest::anyStatus.
     std::optional<QString> transportError;
     int status = 0;
     QByteArray body;
@@ -28,6 +28,9 @@ struct HttpRequest {
     std::optional<Millis> idleTimeout;
     /// The longest wait for the whole reply, however busy the server seems: one that trickles counts as silent.
     Millis deadline = 60s;
+    /// Whether a reply of any status answers the request. Otherwise only a 200 does: a server in trouble may still
+    /// send a body that reads like success.
+    bool anyStatus = false;
 };
 
 /// Sends HTTP requests. Each is answered exactly once, by its deadline at the latest, unless the client cancels it or

@@ -25,7 +25,8 @@ void ReachabilityMonitor::stop()
 
 void ReachabilityMonitor::probe()
 {
-    _http.send({.url = _url, .idleTimeout = PROBE_TIMEOUT, .deadline = PROBE_DEADLINE},
+    // Any whole answer shows that the network is there, an error page too.
+    _http.send({.url = _url, .idleTimeout = PROBE_TIMEOUT, .deadline = PROBE_DEADLINE, .anyStatus = true},
                {this, &ReachabilityMonitor::onAnswer});
 }
 

@@ -2,11 +2,13 @@
 
 #include "runtime/base/Guard.h"
 #include "runtime/events/KeyboardEvent.h"
+#include "runtime/text/TextField.h"
 
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QValidator>
 
 namespace oru::inline runtime {
 namespace {
@@ -18,6 +20,8 @@ constexpr bool HAS_SOFT_KEYBOARD = false;
 #endif
 
 constexpr int NO_LIMIT = 32767;
+// A line edit puts its text one pixel below its top; the drawn field at its gutter.
+constexpr int TOP_MARGIN = int(TextField::GUTTER) - 1;
 constexpr const char* ENTER_KEY_PROPERTY = "enterKeyType";
 
 /// A line edit that tells the soft keyboard what to write on its return key, and takes no input method where it is
@@ -59,16 +63,53 @@ Qt::InputMethodHints hintsFor(const InputSettings& settings)
     return hints;
 }
 
-QString allowedPart(QString text, const InputSettings& settings)
+// A line break in a one-line text is invisible there, and a control character draws as a box wherever it goes.
+QString withoutForbidden(QString text, const InputSettings& settings, bool multiline)
 {
+    text.removeIf([multiline](QChar c) {
+        if (c == '\n')
+            return !multiline;
+        return c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+    });
     if (const auto& allowed = settings.restrict)
         text = allowed->isEmpty() ? QString() : text.remove(QRegularExpression("(?![" + *allowed + "])."));
-    if (settings.maxChars > 0)
-        text.truncate(settings.maxChars);
-    if (!text.isEmpty() && text.back().isHighSurrogate())
-        text.chop(1);
     return text;
 }
+
+/// What the settings let stand of an edited text, and where the cursor then stands. Over the limit, what came in
+/// last, just before the cursor, goes: a paste is cut as a typed character is refused.
+std::pair<QString, int> allowedPart(const QString& text, int cursor, const InputSettings& settings, bool multiline)
+{
+    QString before = withoutForbidden(text.left(cursor), settings, multiline);
+    QString after = withoutForbidden(text.mid(cursor), settings, multiline);
+    if (const qsizetype excess = before.size() + after.size() - settings.maxChars;
+        settings.maxChars > 0 && excess > 0) {
+        const qsizetype fromBefore = std::min(excess, before.size());
+        before.chop(fromBefore);
+        after.chop(excess - fromBefore);
+    }
+    for (QString* part : {&before, &after}) {
+        if (!part->isEmpty() && part->back().isHighSurrogate())
+            part->chop(1);
+    }
+    return {before + after, int(before.size())};
+}
+
+/// Holds a one-line input to its settings, whichever way the text came: typed, pasted, dropped or committed by an
+/// input method.
+class AllowedText final : public QValidator {
+public:
+    AllowedText(const NativeTextInput& input, QObject* parent) : QValidator(parent), _input(input) {}
+
+    State validate(QString& text, int& cursor) const override
+    {
+        std::tie(text, cursor) = allowedPart(text, cursor, _input.settings(), false);
+        return Acceptable;
+    }
+
+private:
+    const NativeTextInput& _input;
+};
 
 Key keyOf(int code)
 {
@@ -88,6 +129,11 @@ Editor::Editor(NativeTextInput& input, QWidget& surface, bool multiline) : _inpu
     } else {
         _widget = _line = new LineEdit(&surface);
         _line->setFrame(false);
+        // Centred, the text would move with the height of what it holds, and stand apart from the drawn text.
+        _line->setTextMargins(0, TOP_MARGIN, 0, 0);
+        // The validator cuts at the limit, after it has taken out what is not allowed.
+        _line->setMaxLength(NO_LIMIT);
+        _line->setValidator(new AllowedText(input, _line));
         connect(_line, &QLineEdit::textChanged, this, &Editor::onEdited);
     }
     _widget->setContextMenuPolicy(Qt::PreventContextMenu);
@@ -105,6 +151,8 @@ Editor::~Editor()
     if (!_widget)
         return;
     // The widget may be in the middle of the very event that ended its edit.
+    if (_line)
+        _line->setValidator(nullptr);
     _widget->removeEventFilter(this);
     _widget->disconnect(this);
     _widget->hide();
@@ -139,9 +187,10 @@ void Editor::apply(const InputSettings& settings)
     if (_line) {
         const QSignalBlocker quiet(_line);
         _line->setEchoMode(settings.displayAsPassword ? QLineEdit::Password : QLineEdit::Normal);
-        _line->setAlignment(alignments[int(settings.format.align)] | Qt::AlignVCenter);
-        if (const int limit = settings.maxChars > 0 ? settings.maxChars : NO_LIMIT; limit != _line->maxLength())
-            _line->setMaxLength(limit);
+        _line->setAlignment(alignments[int(settings.format.align)] | Qt::AlignTop);
+        // A text given before a tighter limit.
+        if (const QString allowed = allowedPart(text(), 0, settings, false).first; allowed != text())
+            _line->setText(allowed);
     }
     QPalette palette = _widget->palette();
     palette.setColor(QPalette::Text, settings.format.color);
@@ -223,7 +272,8 @@ void Editor::select(int anchor, int active)
 
 void Editor::onEdited()
 {
-    setText(allowedPart(text(), _input.settings()));
+    if (_area)
+        setText(allowedPart(text(), int(text().size()), _input.settings(), true).first);
     guarded([this] { _input.dispatchEvent(Event(Event::CHANGE)); });
 }
 

@@ -130,7 +130,8 @@ void TextField::fitBoxToText()
 
 void TextField::prepareLayout() const
 {
-    QString shown = _password ? QString(text().size(), u'•') : text();
+    // The dots of the platform's own password field, so that nothing changes when an edit opens or ends.
+    QString shown = _password ? QString(text().size(), u'●') : text();
     shown.replace('\n', QChar::LineSeparator).replace('\r', QChar(0x200B));
     _layout = std::make_unique<QTextLayout>(shown, textFormat().toFont());
     _layout->setCacheEnabled(true);

@@ -1,5 +1,6 @@
 #include "screens/reports/ReportListViewMediator.h"
 
+#include "core/constant/FieldConstants.h"
 #include "core/mobile/DeviceUtils.h"
 #include "core/notifications/AlertNfts.h"
 #include "core/notifications/AppNfts.h"
@@ -99,6 +100,8 @@ void ReportListViewMediator::setupSearch()
     const auto searchBox = _header->child<Container>("searchBox");
     _searchField = ViewUtils::getNativeTextById(*searchBox, "searchField");
     _searchField->setPrompt(SEARCH_PROMPT);
+    // It finds names, and the database refuses a pattern as long as a careless paste.
+    _searchField->setMaxChars(FieldConstants::NAME_MAX_LEN);
     _searchField->setReturnKeyLabel(ReturnKeyLabel::Search);
     _eventManager.addEventListener(_searchField, touch::NativeTextEvent::CHANGE_COMPLETED,
                                    {this, [this] { search(false); }});
