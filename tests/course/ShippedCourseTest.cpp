@@ -158,6 +158,44 @@ TEST(ShippedCourse, AllSpeechIsThereAndEquallyLoud)
     EXPECT_GT(sounds, LEVELS * PACKS);
 }
 
+/// Whether a pronoun of the question comes before it names anybody.
+bool asksAboutSomebodyUnnamed(const QString& question)
+{
+    static const QRegularExpression notLetters("[^A-Za-z']+");
+    static const QStringList people{"boy", "girl", "speaker"};
+    static const QStringList pronouns{"he", "his", "him", "she", "her", "they", "their", "them"};
+    const QStringList words = question.split(notLetters, Qt::SkipEmptyParts);
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        const QString word = words[i].section('\'', 0, 0);
+        if (people.contains(word) || (i > 0 && word[0].isUpper()))
+            return false;
+        if (pronouns.contains(word.toLower()))
+            return true;
+    }
+    return false;
+}
+
+// The child sees only the question, and hears a man's voice: asked about "he" or "they" of a recording that says
+// "I" or "we", the child has to work out whom the question means.
+TEST(ShippedCourse, AListeningQuestionNamesWhomItAsksAbout)
+{
+    const TestHome home;
+    QStringList unnamed;
+    int asked = 0;
+    for (int pack = 0; pack < LEVELS * PACKS; ++pack) {
+        for (const QJsonValue exercise : exercisesOf(home, pack / PACKS, pack % PACKS)) {
+            if (exercise["params"]["module"] != "MC_LISTEN_TEXT")
+                continue;
+            const QString question = exercise["data"][0]["question"]["text"].toString();
+            if (asksAboutSomebodyUnnamed(question))
+                unnamed.append(QString::number(exercise["code"].toInt()) + ": " + question);
+            ++asked;
+        }
+    }
+    EXPECT_GT(asked, LEVELS);
+    EXPECT_EQ(unnamed.join('\n'), QString());
+}
+
 TEST(ShippedCourse, AGuesserAlmostNeverLandsAboveTheLowestLevel)
 {
     // To end at the lowest level is to pass fewer than 9 at each level above it, and fewer than 13 there.
