@@ -16,6 +16,15 @@ QJsonValue field(const TestServer::Request& request, const QString& name)
     return parseJson(request.form().value(name).toUtf8());
 }
 
+// The details that AppDriver gives every student and teacher.
+void expectNoPersonalDetailsLogged(const AppDriver& app, std::initializer_list<QString> names)
+{
+    for (const QString& detail : names)
+        EXPECT_FALSE(app.hasLogged(detail)) << qPrintable(detail);
+    for (const char* detail : {"李女士", "13900139000", "parent@example.com", "13800138000"})
+        EXPECT_FALSE(app.hasLogged(detail)) << detail;
+}
+
 TEST(Delivery, PostsTheReportAndTheSchoolWithoutSecurityCodes)
 {
     AppDriver app;
@@ -42,6 +51,8 @@ TEST(Delivery, PostsTheReportAndTheSchoolWithoutSecurityCodes)
     EXPECT_EQ(sent["user"]["password"], "");
     EXPECT_EQ(sent["student"]["user"]["password"], "");
     EXPECT_FALSE(app.hasLogged("md5|"));
+    EXPECT_TRUE(app.hasLogged(QString("sendReport: results %1, copy to the parent: true").arg(report->id)));
+    expectNoPersonalDetailsLogged(app, {"小明"});
 
     EXPECT_THAT(successes.bodies, testing::ElementsAre(TestResults{report}));
     EXPECT_EQ(successes.types, QStringList{"asker"});
@@ -163,6 +174,8 @@ TEST(Upload, SendsPendingResultsUntilTheServerAcceptsThem)
     EXPECT_EQ(field(requests[1], "testResults")[1]["student"]["cname"], "小红");
     EXPECT_EQ(field(requests[1], "testResults")[0]["user"]["celLPhone"], "13800138000");
     EXPECT_EQ(field(requests[1], "users")[0]["password"], "");
+    EXPECT_TRUE(app.hasLogged("results 1,2, teachers 1, position known: true"));
+    expectNoPersonalDetailsLogged(app, {"小明", "小红"});
 }
 
 }

@@ -36,6 +36,8 @@ TEST(AssessmentJourney, FromFirstUseToAReportSentWithACopyToTheParent)
     EXPECT_EQ(report["user"]["name"], "王老师");
     EXPECT_EQ(app.sql("SELECT emailed, student_c_name FROM test_results").rows,
               (std::vector<QVariantList>{{1, "李小明"}}));
+    for (const auto& [input, text] : AssessmentDriver::studentForm("李小明", "mother@example.com"))
+        EXPECT_FALSE(app.hasLogged(text)) << qPrintable(input);
 }
 
 TEST(AssessmentJourney, QuittingCancellingAndLeavingEachLeadBackAndTheNextTestWorks)

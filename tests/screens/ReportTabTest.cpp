@@ -37,6 +37,7 @@ TEST_F(ReportTab, TheSearchFindsByPartOfTheNameAndTheClearButtonBringsAllBack)
     app.search("明");
     EXPECT_THAT(app.rowNames(), ElementsAre("大明", "小明"));
     EXPECT_TRUE(app.isShown("searchBox/clear"));
+    EXPECT_FALSE(app.hasLogged("明"));
 
     // Emptying the field by hand searches at once and leaves the button.
     app.search("");

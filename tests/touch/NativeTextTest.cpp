@@ -133,6 +133,14 @@ TEST_F(TextEntry, APasswordIsMaskedUntrimmedAndNeverLogged)
     EXPECT_FALSE(app.hasLogged("secret"));
 }
 
+TEST_F(TextEntry, LogsNoneOfWhatWasTyped)
+{
+    app.fill(inside, "13912345678");
+    EXPECT_EQ(control->text(), "13912345678");
+    EXPECT_TRUE(app.hasLogged("inactive edit"));
+    EXPECT_FALSE(app.hasLogged("13912345678"));
+}
+
 TEST_F(TextEntry, ADroppedControlTakesItsInputWithIt)
 {
     app.tap(inside);

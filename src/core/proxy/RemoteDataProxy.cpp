@@ -27,6 +27,15 @@ QString deliveryText(const ReportDeliveryVo& delivery)
     return writeJsonWithoutPasswords(QJsonObject{{"testResults", results}, {"doesCcStudent", delivery.doesCcStudent}});
 }
 
+/// The results' ids, "3,5,8": the log names results by these, since a school must not find a child's details there.
+StringBuffer idList(const TestResults& results)
+{
+    StringBuffer ids;
+    for (const auto& result : results)
+        ids.add((ids.isEmpty() ? "" : ",") + QString::number(result->id));
+    return ids;
+}
+
 QJsonObject uploadForm(const TestResultVo& result)
 {
     QJsonValue user;
@@ -68,7 +77,8 @@ void RemoteDataProxy::sendReport(const ReportDeliveryVo& delivery, const QString
         logger.error("cannot prepare the report: {0}", error);
         return send(InternalNfts::REPORT_DELIVERY_FAILURE, false, callerType);
     }
-    logger.debug("sendReport: {0}", form.front().second);
+    logger.debug("sendReport: results {0}, copy to the parent: {1}", idList(delivery.testResults).toString(),
+                 delivery.doesCcStudent);
 
     const auto onReply = [this, results = delivery.testResults, callerType](const HttpResult& reply) {
         if (acceptDelivery(reply, results))
@@ -135,11 +145,9 @@ void RemoteDataProxy::postResults(const TestResults& results)
         return;
     LocalDbProxy& store = LocalDbProxy::of(facade());
     QJsonArray list;
-    StringBuffer ids;
-    for (const auto& result : results) {
+    for (const auto& result : results)
         list.append(uploadForm(*result));
-        ids.add((ids.isEmpty() ? "" : ",") + QString::number(result->id));
-    }
+    const StringBuffer ids = idList(results);
     QJsonArray users;
     for (const auto& user : store.findAllUsers())
         users.append(user->getJsonObject());
@@ -147,10 +155,11 @@ void RemoteDataProxy::postResults(const TestResults& results)
     FormFields form = {{"testResults", writeJsonWithoutPasswords(list)},
                        {"school", writeJson(jsonOrNull(store.currentSchool()))},
                        {"users", writeJsonWithoutPasswords(users)}};
-    if (const auto& gps = MobileNativeFuncProxy::of(facade()).lastKnownGPS())
+    const auto& gps = MobileNativeFuncProxy::of(facade()).lastKnownGPS();
+    if (gps)
         form.emplace_back("gps", writeJson(gps->getJsonObject()));
-    for (const auto& [field, text] : form)
-        logger.debug("postResultsAndAdidtionalInfo:  {0}: {1}", field, text);
+    logger.debug("postResultsAndAdidtionalInfo: results {0}, teachers {1}, position known: {2}", ids.toString(),
+                 users.size(), bool(gps));
 
     const auto onReply = [this, ids](const HttpResult& reply) {
         try {

@@ -12,7 +12,7 @@ namespace oru::inline runtime {
 class KeyboardEvent;
 class MouseEvent;
 
-/// The log on the screen. The log holds children's details, so each opening asks for the password first;
+/// The log on the screen. It is for the school's IT alone, so each opening asks for the password first;
 /// with an empty password the console stays locked.
 class DebugConsole final : public Container {
 public:

@@ -131,7 +131,7 @@ void ReportListViewMediator::runSearch()
 {
     const QString keyword = _searchField->text();
     if (!keyword.isEmpty())
-        logger.debug("search keyword: {0}", keyword);
+        logger.debug("search keyword of {0} characters", keyword.size()); // a child's name
     send(InternalNfts::SEARCH_REPORT, keyword);
     if (!keyword.isEmpty())
         _clearButton->setVisible(true);

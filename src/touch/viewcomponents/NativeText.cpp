@@ -203,7 +203,8 @@ void NativeText::closeEdit()
     _input->setVisible(false);
     const bool isPassword = _settings.displayAsPassword;
     _text = _trims && !isPassword ? StringUtils::trim(_input->text()) : _input->text();
-    logger.debug("inactive edit. text is {0}", isPassword ? QString() : _text);
+    // Not the text: it is a child's or a parent's name, phone or e-mail.
+    logger.debug("inactive edit");
     addChild(_field);
     redraw();
 }
