@@ -10,6 +10,8 @@
 
 #include <QCryptographicHash>
 #include <QJsonArray>
+#include <QProcess>
+#include <QStandardPaths>
 
 #include <span>
 
@@ -261,6 +263,21 @@ TEST_F(CourseBuilder, RefusesARecordingItCannotTellTheWordsOf)
             QFile::remove(work.filePath("recordings/" + file));
     }
     EXPECT_NO_THROW(Recordings{work.filePath("recordings")});
+}
+
+// The recogniser is not needed to tell that a recording is missing, and jq is not needed to build.
+TEST_F(CourseBuilder, TheSpeechCheckSaysARecordingIsMissing)
+{
+    if (QStandardPaths::findExecutable("jq").isEmpty())
+        GTEST_SKIP() << "needs jq";
+    const QJsonArray pack = build("1 LR_IA_VS\n <cat> = cat\n");
+    QFile::remove(fileOf(pack[0]["data"][0]["question"]["sound"]));
+    QProcess check;
+    check.setProcessChannelMode(QProcess::MergedChannels);
+    check.start(ORU_SOURCE_DIR "/tools/coursepack/check-speech.sh", {work.path(), data()});
+    ASSERT_TRUE(check.waitForFinished());
+    EXPECT_THAT(check.readAll().toStdString(), HasSubstr("one, exercise 1: the recording of \"cat\" is missing: one/"));
+    EXPECT_NE(check.exitCode(), 0);
 }
 
 /// Three levels of two packs each that have the shape, written as each exercise's lines so that a case can change one.
