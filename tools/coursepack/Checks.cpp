@@ -16,10 +16,15 @@ constexpr int MOST_MATCHING = 2;
 constexpr int FEWEST_BUILT = 4;
 constexpr int KINDS = 5;
 
+[[noreturn]] void fault(const Exercise& exercise, int line, const QString& message)
+{
+    throw ExerciseError(exercise, line, message);
+}
+
 void require(bool holds, const Exercise& exercise, int line, const QString& message)
 {
     if (!holds)
-        throw ExerciseError(exercise, line, message);
+        fault(exercise, line, message);
 }
 
 void requireDifferent(const Exercise& exercise, std::vector<Cell> cells)
@@ -87,14 +92,14 @@ void checkPack(const Pack& pack, int level, const SkinIndex& skins)
 {
     const std::vector<Exercise>& exercises = pack.exercises;
     if (exercises.size() > EXERCISES)
-        require(false, exercises[EXERCISES], exercises[EXERCISES].line,
-                QString("a pack has %1 exercises, and this is one more").arg(EXERCISES));
+        fault(exercises[EXERCISES], exercises[EXERCISES].line,
+              QString("a pack has %1 exercises, and this is one more").arg(EXERCISES));
     if (exercises.size() < EXERCISES)
-        require(false, exercises.back(), exercises.back().line,
-                QString("the pack ends after %1 exercises, and needs %2: a child moves up with 13 right and down "
-                        "with 8")
-                    .arg(exercises.size())
-                    .arg(EXERCISES));
+        fault(exercises.back(), exercises.back().line,
+              QString("the pack ends after %1 exercises, and needs %2: a child moves up with 13 right and down "
+                      "with 8")
+                  .arg(exercises.size())
+                  .arg(EXERCISES));
 
     int matching = 0;
     int built = 0;
@@ -106,9 +111,9 @@ void checkPack(const Pack& pack, int level, const SkinIndex& skins)
         const std::size_t questions = isMatching(kind) ? PER_PAGE : 1;
         if (exercise.questions.size() != questions) {
             const bool isOver = exercise.questions.size() > questions;
-            require(false, exercise, (isOver ? exercise.questions[questions] : exercise.questions.back()).line,
-                    isMatching(kind) ? "a matching exercise has 4 pairs"
-                                     : "an exercise has one question, as one right answer passes it");
+            fault(exercise, (isOver ? exercise.questions[questions] : exercise.questions.back()).line,
+                  isMatching(kind) ? "a matching exercise has 4 pairs"
+                                   : "an exercise has one question, as one right answer passes it");
         }
         for (const Question& question : exercise.questions) {
             spoken += !question.prompt.speech.isEmpty() ||
@@ -177,7 +182,7 @@ void checkExercise(const Exercise& exercise, const SkinIndex& skins)
         require(pairs.size() % PER_PAGE == 0, exercise, pairs.back().line,
                 "the number of pairs must be a multiple of 4");
     if (kind == Kind::PictureMatching && pairs.size() > PER_PAGE)
-        require(false, exercise, pairs[PER_PAGE].line, "there is room for only 4 pairs");
+        fault(exercise, pairs[PER_PAGE].line, "there is room for only 4 pairs");
     if (isMatching(kind))
         checkPairs(exercise);
 }

@@ -47,8 +47,8 @@ void Recordings::requireSaid(const Course& course) const
     }
     for (const auto& [words, file] : _files.asKeyValueRange()) {
         if (!said.contains(words))
-            throw Error(QString("%1: no exercise says \"%2\"; a recording is named after the words it says, and a "
-                                "sentence that is reworded needs a new one")
+            throw Error(QString("%1: no exercise says \"%2\": a recording is named after the words it says, so a "
+                                "reworded sentence needs a recording of its own, and this one can be taken away")
                             .arg(_folder.filePath(file), QString(words).replace('-', ' ')));
     }
 }
