@@ -49,7 +49,7 @@ void PackBuilder::build()
 QJsonObject PackBuilder::exerciseJson(const Exercise& exercise)
 {
     const auto [kind, showForm] = _skins.module(exercise.module);
-    const auto json = [&](const Cell& cell) {
+    const auto json = [&, kind = kind](const Cell& cell) {
         try {
             return cellJson(cell, kind);
         } catch (const Error& error) {
@@ -96,7 +96,7 @@ QJsonObject PackBuilder::cellJson(const Cell& cell, Kind kind)
 QString PackBuilder::speechFile(const QString& text)
 {
     const std::optional<QString> recording = _recordings.find(text);
-    const QString file = recording ? recordedFileName(text) : speechFileName(text);
+    QString file = recording ? recordedFileName(text) : speechFileName(text);
     const bool isKept = !recording && _folder.exists(file);
     const QByteArray sound = recording ? readFile(*recording) : isKept ? readFile(_folder.filePath(file)) : speak(text);
     // A file kept from an earlier build is held to the same measure.
