@@ -290,11 +290,17 @@ protected:
         for (int level = 0; level < 3; ++level) {
             for (const char* letter : {"a", "b"}) {
                 Pack& pack = packs[QString("level%1-%2").arg(level).arg(letter)];
-                const QStringList modules = MODULES[level];
-                for (const QString& module : modules)
+                for (const QString& module : MODULES[level])
                     pack.push_back(exercise(module, int(packs.size() * 100 + pack.size())));
             }
         }
+    }
+
+    /// A code that no other exercise has, for one that a case adds.
+    static int newCode()
+    {
+        static int code = 900;
+        return code++;
     }
 
     /// A word of its own for each code, so that no two exercises are the same.
@@ -381,7 +387,7 @@ TEST_F(CourseShape, StopsAtAPackThatWouldMoveTheBoundsOfALevelAndNamesItsLine)
          "level1-a", "after 14 exercises"},
         {"16 exercises",
          [](auto& packs) {
-             packs["level1-a"].push_back(exercise("EA4_IQ_SGF", 999));
+             packs["level1-a"].push_back(exercise("EA4_IQ_SGF", newCode()));
              return std::pair(15, 0);
          },
          "level1-a", "one more"},
@@ -406,21 +412,21 @@ TEST_F(CourseShape, StopsAtAPackThatWouldMoveTheBoundsOfALevelAndNamesItsLine)
         {"three matching",
          [](auto& packs) {
              for (const char* name : {"level2-a", "level2-b"})
-                 packs[name][14] = exercise("MAT_TEXT", name[7] == 'a' ? 914 : 924);
+                 packs[name][14] = exercise("MAT_TEXT", newCode());
              return std::pair(14, 0);
          },
          "level2-a", "at most 2 matching"},
         {"three built",
          [](auto& packs) {
              for (const char* name : {"level1-a", "level1-b"})
-                 packs[name][0] = exercise("EA4_IQ_SGF", name[7] == 'a' ? 910 : 920);
+                 packs[name][0] = exercise("EA4_IQ_SGF", newCode());
              return std::pair(0, 0);
          },
          "level1-a", "3 exercises of spelling or sentence building"},
         {"a type missing",
          [](auto& packs) {
              for (const char* name : {"level2-a", "level2-b"})
-                 packs[name][1] = exercise("EA4_IQ_SGF", name[7] == 'a' ? 911 : 921);
+                 packs[name][1] = exercise("EA4_IQ_SGF", newCode());
              return std::pair(0, 0);
          },
          "level2-a", "every type of exercise"},
@@ -428,7 +434,7 @@ TEST_F(CourseShape, StopsAtAPackThatWouldMoveTheBoundsOfALevelAndNamesItsLine)
          [](auto& packs) {
              for (const char* name : {"level1-a", "level1-b"})
                  for (int i : {0, 1})
-                     packs[name][i] = exercise("SR_TEXT", (name[7] == 'a' ? 930 : 940) + i);
+                     packs[name][i] = exercise("SR_TEXT", newCode());
              return std::pair(0, 0);
          },
          "level1-a", "nothing in the pack is spoken"},
