@@ -321,7 +321,7 @@ protected:
         if (module == "LR_IA_VS")
             return {heading, "    <" + w + "> = " + w};
         if (module == "SR_TEXT")
-            return {heading, "    " + w + " = We see " + w + '.'};
+            return {heading, "    " + w + " = We all see the " + w + '.'};
         if (module == "MAT_TEXT")
             return {heading, "    a = " + w, "    b = 2", "    c = 3", "    d = 4"};
         if (module == "MAT_IQP_VP")
@@ -438,6 +438,18 @@ TEST_F(CourseShape, StopsAtAPackThatWouldMoveTheBoundsOfALevelAndNamesItsLine)
              return std::pair(0, 0);
          },
          "level1-a", "nothing in the pack is spoken"},
+        {"guessable",
+         [](auto& packs) {
+             // With its first and last word given away, a sentence of three has one order left.
+             for (const char* name : {"level1-a", "level1-b"}) {
+                 for (int i : {2, 3, 4, 5}) {
+                     const int code = newCode();
+                     packs[name][i] = {QString("%1 SR_TEXT").arg(code), "    q = We see " + word(code) + '.'};
+                 }
+             }
+             return std::pair(2, 0);
+         },
+         "level1-a", "placed above the first"},
         {"another order",
          [](auto& packs) {
              std::swap(packs["level1-b"][3], packs["level1-b"][4]);

@@ -2,6 +2,8 @@
 
 #include "coursepack/Speech.h"
 
+#include <numeric>
+
 namespace oru::coursepack {
 namespace {
 
@@ -15,6 +17,11 @@ constexpr int MOST_MATCHING = 2;
 /// Spelling and sentence building, which luck rarely passes, from the second level up.
 constexpr int FEWEST_BUILT = 4;
 constexpr int KINDS = 5;
+/// A quiz moves a child up from a pack with more than 80% right, 13 of 15, and keeps one with 60%, 9 of 15.
+constexpr int MOVING_UP = 13;
+constexpr int STAYING = 9;
+/// How often a child who only guesses may be placed above the first level.
+constexpr double MOST_LUCK = 0.01;
 
 [[noreturn]] void fault(const Exercise& exercise, int line, const QString& message)
 {
@@ -159,6 +166,76 @@ void checkLevel(const Level& level)
     }
 }
 
+/// The chance that a random order of the tiles reads the same as the given one.
+template <class Tiles>
+double chanceOfOrder(const Tiles& tiles)
+{
+    double chance = 1;
+    for (qsizetype i = 0; i < tiles.size(); ++i)
+        chance *= double(tiles.sliced(i).count(tiles[i])) / double(tiles.size() - i);
+    return chance;
+}
+
+/// The chance that a child who knows no English gets at least one answer of the exercise right.
+double luckOf(const Exercise& exercise, Kind kind)
+{
+    // 9 of the 24 ways to join four pairs have no right line.
+    if (isMatching(kind))
+        return 1 - std::pow(9.0 / 24, double(exercise.questions.size()) / PER_PAGE);
+    double allWrong = 1;
+    for (const Question& question : exercise.questions) {
+        const QString answer = question.answers.front().text.simplified();
+        const QStringList words = answer.split(' ');
+        if (kind == Kind::Choice)
+            allWrong *= 1 - 1.0 / double(question.answers.size());
+        else if (kind == Kind::Letters)
+            allWrong *= 1 - chanceOfOrder(answer);
+        else // The capital and the full stop give the first and the last word away.
+            allWrong *= 1 - chanceOfOrder(words.mid(1, words.size() - 2));
+    }
+    return 1 - allWrong;
+}
+
+/// The chance that luck passes at least so many of the exercises.
+double chanceOfPassing(const std::vector<double>& lucks, int passes)
+{
+    std::vector<double> exactly(lucks.size() + 1);
+    exactly[0] = 1;
+    for (const double luck : lucks) {
+        for (std::size_t passed = lucks.size(); passed > 0; --passed)
+            exactly[passed] = exactly[passed] * (1 - luck) + exactly[passed - 1] * luck;
+        exactly[0] *= 1 - luck;
+    }
+    return std::accumulate(exactly.begin() + std::min<std::ptrdiff_t>(passes, std::ssize(exactly)), exactly.end(), 0.0);
+}
+
+/// A child who guesses from the top level is placed at the first only by failing every level on the way down, each
+/// with its luckiest pack, and then failing to move up from the first.
+void checkLuck(const Course& course, const SkinIndex& skins)
+{
+    double atTheFirst = 1;
+    std::pair<double, const Exercise*> luckiest{0, nullptr};
+    for (std::size_t level = 0; level < course.levels.size(); ++level) {
+        double passing = 0;
+        for (const Pack& pack : course.levels[level].packs) {
+            std::vector<double> lucks;
+            for (const Exercise& exercise : pack.exercises) {
+                lucks.push_back(luckOf(exercise, kindOf(exercise, skins)));
+                if (lucks.back() > luckiest.first)
+                    luckiest = {lucks.back(), &exercise};
+            }
+            passing = std::max(passing, chanceOfPassing(lucks, level == 0 ? MOVING_UP : STAYING));
+        }
+        atTheFirst *= 1 - passing;
+    }
+    const Exercise& exercise = *luckiest.second;
+    require(1 - atTheFirst < MOST_LUCK, exercise, exercise.line,
+            QString("luck passes this %1% of the time, and a child who guesses from the top level would be placed "
+                    "above the first %2% of the time, where at most %3% may")
+                .arg(qRound(100 * luckiest.first))
+                .arg(100 * (1 - atTheFirst), 0, 'f', 1)
+                .arg(100 * MOST_LUCK));
+}
 }
 
 void checkExercise(const Exercise& exercise, const SkinIndex& skins)
@@ -202,6 +279,7 @@ void checkCourse(const Course& course, const SkinIndex& skins)
         }
         checkLevel(course.levels[level]);
     }
+    checkLuck(course, skins);
 }
 
 void checkSpeech(const QString& text, const Pcm& recording)
