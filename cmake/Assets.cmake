@@ -38,18 +38,27 @@ function(oru_skin folder output sound_folder)
                    DEPENDS skinpack ${sources} ${ORU_SOUNDS})
 endfunction()
 
-# Builds a course: each .pack file of the folder on its own, against the given skin files, and the list of levels.
+# Builds a course: each .pack file of the folder on its own, against the given skin files, and the list of levels,
+# which also checks the shape of the packs. The course's pictures and recordings are sources of every pack, so that a
+# new or changed one is drawn or measured at once.
 function(oru_course folder output_folder skin_folder)
     file(GLOB packs CONFIGURE_DEPENDS ${folder}/*.pack)
     file(GLOB pictures CONFIGURE_DEPENDS ${folder}/pictures/*)
+    file(GLOB recordings CONFIGURE_DEPENDS ${folder}/recordings/*)
+    # Names the files, so that taking one away also makes the packs again. Written only when the list changes.
+    set(listed ${CMAKE_CURRENT_BINARY_DIR}/course-sources.txt)
+    list(JOIN pictures "\n" picture_lines)
+    list(JOIN recordings "\n" recording_lines)
+    file(CONFIGURE OUTPUT ${listed} CONTENT "${picture_lines}\n${recording_lines}\n" @ONLY)
     foreach(pack IN LISTS packs)
         cmake_path(GET pack STEM LAST_ONLY name)
         oru_build_file(${output_folder}/${name}/pack.json
                        COMMAND coursepack pack ${pack} ${output_folder} ${skin_folder} ${ORU_PICTURE_LIBRARY}
-                       DEPENDS coursepack ${pack} ${pictures} ${ARGN})
+                       DEPENDS coursepack ${pack} ${listed} ${pictures} ${recordings} ${ARGN})
     endforeach()
-    oru_build_file(${output_folder}/db.cfg COMMAND coursepack index ${folder}/course.txt ${output_folder}/db.cfg
-                   DEPENDS coursepack ${folder}/course.txt ${packs})
+    oru_build_file(${output_folder}/db.cfg
+                   COMMAND coursepack index ${folder}/course.txt ${output_folder}/db.cfg ${skin_folder}
+                   DEPENDS coursepack ${folder}/course.txt ${packs} ${listed} ${recordings} ${ARGN})
     oru_copy(${folder}/CREDITS.txt ${output_folder}/CREDITS.txt)
 endfunction()
 

@@ -4,16 +4,30 @@
 #include "coursepack/Files.h"
 #include "coursepack/Speech.h"
 
+#include <QCryptographicHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 
 namespace oru::coursepack {
+namespace {
+
+/// Differs from the name of any speech that is made, so that a copy left from a recording that was taken away is never
+/// taken for made speech.
+QString recordedFileName(const QString& text)
+{
+    const QString words = Recordings::wordsOf(text);
+    const QByteArray digest = QCryptographicHash::hash(words.toUtf8(), QCryptographicHash::Sha1);
+    return words.left(24) + "-recorded-" + digest.toHex().left(8) + ".mp3";
+}
+
+}
 
 PackBuilder::PackBuilder(QString source, const QString& dataFolder, const QString& skinFolder,
                          const QString& pictureLibrary)
     : _source(std::move(source)), _name(QFileInfo(_source).completeBaseName()), _data(dataFolder),
       _folder(_data.filePath(_name)), _skins(skinFolder),
-      _pictures(QFileInfo(_source).dir().filePath("pictures"), pictureLibrary)
+      _pictures(QFileInfo(_source).dir().filePath("pictures"), pictureLibrary),
+      _recordings(QFileInfo(_source).dir().filePath("recordings"))
 {}
 
 void PackBuilder::build()
@@ -21,12 +35,8 @@ void PackBuilder::build()
     _folder.mkpath(".");
     QJsonArray exercises;
     for (const Exercise& exercise : readPackSource(_source)) {
-        try {
-            checkExercise(exercise, _skins);
-            exercises.append(exerciseJson(exercise));
-        } catch (const Error& error) {
-            throw ExerciseError(exercise, error.message());
-        }
+        checkExercise(exercise, _skins);
+        exercises.append(exerciseJson(exercise));
     }
     writeFile(_data.filePath(urlOf(_name)), QJsonDocument(QJsonObject{{"data", exercises}}).toJson());
 
@@ -39,11 +49,18 @@ void PackBuilder::build()
 QJsonObject PackBuilder::exerciseJson(const Exercise& exercise)
 {
     const auto [kind, showForm] = _skins.module(exercise.module);
+    const auto json = [&, kind = kind](const Cell& cell) {
+        try {
+            return cellJson(cell, kind);
+        } catch (const Error& error) {
+            throw ExerciseError(exercise, cell.line, error.message());
+        }
+    };
     QJsonArray items;
     for (const Question& question : exercise.questions) {
         QJsonArray components;
         for (const Cell& answer : question.answers) {
-            QJsonObject component = cellJson(answer, kind);
+            QJsonObject component = json(answer);
             component["id"] = components.size() + 1;
             if (kind == Kind::Choice)
                 component["is_key"] = answer.isKey;
@@ -51,8 +68,8 @@ QJsonObject PackBuilder::exerciseJson(const Exercise& exercise)
                 component["text"] = answer.text.simplified().replace(' ', '|');
             components.append(component);
         }
-        items.append(QJsonObject{
-            {"id", items.size() + 1}, {"question", cellJson(question.prompt, kind)}, {"components", components}});
+        items.append(
+            QJsonObject{{"id", items.size() + 1}, {"question", json(question.prompt)}, {"components", components}});
     }
     const QJsonObject params{{"module", exercise.module}, {"Shuffle", false}, {"OptionShuffle", kind == Kind::Choice}};
     return {{"code", exercise.code}, {"show_form", showForm}, {"params", params}, {"data", items}};
@@ -71,19 +88,26 @@ QJsonObject PackBuilder::cellJson(const Cell& cell, Kind kind)
         writeFile(_folder.filePath(file), _pictures.draw(cell.picture));
         json["image"] = use(file);
     }
-    if (!cell.speech.isEmpty()) {
-        const QString file = speechFileName(cell.speech);
-        if (!_folder.exists(file))
-            writeFile(_folder.filePath(file), speak(cell.speech));
-        // A file kept from an earlier build, or put in place by hand, is held to the same measure.
-        try {
-            checkSpeech(cell.speech, Pcm::decode(readFile(_folder.filePath(file))));
-        } catch (const Error& error) {
-            throw Error(_name + '/' + file + ": " + error.message());
-        }
-        json["sound"] = use(file);
-    }
+    if (!cell.speech.isEmpty())
+        json["sound"] = use(speechFile(cell.speech));
     return json;
+}
+
+QString PackBuilder::speechFile(const QString& text)
+{
+    const std::optional<QString> recording = _recordings.find(text);
+    QString file = recording ? recordedFileName(text) : speechFileName(text);
+    const bool isKept = !recording && _folder.exists(file);
+    const QByteArray sound = recording ? readFile(*recording) : isKept ? readFile(_folder.filePath(file)) : speak(text);
+    // A file kept from an earlier build is held to the same measure.
+    try {
+        checkSpeech(text, Pcm::decode(sound));
+    } catch (const Error& error) {
+        throw Error((recording ? *recording : _name + '/' + file) + ": " + error.message());
+    }
+    if (!isKept)
+        writeFile(_folder.filePath(file), sound);
+    return file;
 }
 
 QString PackBuilder::use(const QString& file)

@@ -12,14 +12,24 @@ struct Cell {
     QString picture;
     QString speech;
     bool isKey = false;
+    /// Where its picture, its speech or else its text is written, so that a mistake in it names that line.
+    int line = 0;
 
-    bool operator==(const Cell&) const = default;
+    /// The same content, wherever it is written.
+    bool operator==(const Cell& other) const
+    {
+        return text == other.text && picture == other.picture && speech == other.speech && isKey == other.isKey;
+    }
 };
 
 /// What stands before an equals sign, and the answers after it.
 struct Question {
     Cell prompt;
     std::vector<Cell> answers;
+    /// The line of the equals sign, which holds the answers.
+    int line = 0;
+
+    bool operator==(const Question& other) const { return prompt == other.prompt && answers == other.answers; }
 };
 
 /// An exercise as it was written.
@@ -27,15 +37,18 @@ struct Exercise {
     int code = 0;
     QString module;
     std::vector<Question> questions;
-    /// The file and the line.
-    QString place;
+    QString file;
+    /// The line of its code and module.
+    int line = 0;
+
+    QString place() const { return file + ':' + QString::number(line); }
 };
 
-/// A mistake in an exercise, with its place.
+/// A mistake in an exercise, named with the line that holds it.
 class ExerciseError : public Error {
 public:
-    ExerciseError(const Exercise& exercise, const QString& message)
-        : Error(QString("%1: exercise %2: %3").arg(exercise.place, QString::number(exercise.code), message))
+    ExerciseError(const Exercise& exercise, int line, const QString& message)
+        : Error(QString("%1:%2: exercise %3: %4").arg(exercise.file).arg(line).arg(exercise.code).arg(message))
     {}
 };
 

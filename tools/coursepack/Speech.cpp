@@ -20,7 +20,6 @@ const QString UNPACK = "sox -R -V1 spoken.wav -t s16 -r 44100 -c 2 samples.raw";
 const QString LEVEL = "sox -R -V1 -t s16 -r 44100 -c 2 samples.raw -t s16 even.raw trim %1 =%2 gain -l %3 pad %4 %5";
 const QString MONO = "sox -R -V1 -t s16 -r %1 -c 2 sound.raw -c 1 sound.wav";
 const QString ENCODE = "lame --quiet -b 64 sound.wav sound.mp3";
-constexpr double LOUDNESS = -19;
 constexpr double VOICE_BELOW_LEVEL = 26;
 constexpr double FULL_SCALE = 32768;
 // A word is drawn out a little; a sentence is stretched until it has the pace.

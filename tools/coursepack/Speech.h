@@ -12,6 +12,11 @@ inline constexpr double FASTEST = 150;
 /// The most silence before and after the voice of any recording, in seconds, so that a word comes as it is tapped.
 inline constexpr double MOST_SILENCE = 0.3;
 
+/// The level of all speech in decibels below full scale, as loudnessOf measures it, and how far a recording may
+/// stray from it.
+inline constexpr double LOUDNESS = -19;
+inline constexpr double LOUDNESS_SPREAD = 2;
+
 /// Where the voice of a recording begins and ends, in seconds from its start.
 struct Voicing {
     double start = 0;

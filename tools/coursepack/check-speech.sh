@@ -3,8 +3,8 @@
 # whether the key words of each passage are heard in it.
 # Usage: check-speech.sh [COURSE_DIR] [EXDATA_DIR]
 # Needs pocketsphinx, pocketsphinx-en-us and jq; it is not part of the build. Prints one line for each
-# recording that is heard as something else and what the recogniser reads in each passage, and fails when a
-# word is heard as something else or a key word of a passage is not heard.
+# recording that is heard as something else or is missing, and what the recogniser reads in each passage, and
+# fails when a word is heard as something else, a key word of a passage is not heard or a recording is missing.
 #
 # What a recording must be told from: the texts of its options; the names of its option pictures, put in
 # place of the key's name in what is said; the other three words of its matching page; and for a spelled
@@ -149,6 +149,7 @@ list_prompts() {
 }
 
 failures=0
+missing=0
 checked=0
 passages=0
 unheard=0
@@ -157,12 +158,23 @@ for source in "$course"/*.pack; do
     list_prompts "$source" >"$work/prompts"
     # A spelled word is told from the other single words of its level.
     level=${pack%-*}
-    singles=$(for other in "$course/$level"-*.pack; do list_prompts "$other"; done | awk -F'\t' '$1 == "word" && $4 !~ / /' | cut -f4 | sort -u)
+    siblings=("$course/$level"-*.pack)
+    [[ -e ${siblings[0]} ]] || siblings=("$source")
+    singles=$(for other in "${siblings[@]}"; do list_prompts "$other"; done | awk -F'\t' '$1 == "word" && $4 !~ / /' | cut -f4 | sort -u)
     while IFS=$'\t' read -r kind code index said key others; do
         sound=$(jq -r --argjson code "$code" --argjson i "$((index - 1))" \
             '.data[] | select(.code == $code) | .data[$i].question.sound' "$exdata/$pack/pack.json")
         file="$exdata/${sound#\$EXDATAROOT\$}"
         IFS=$'\t' read -ra rest <<<"$others"
+        if [[ $sound == null || ! -s $file ]]; then
+            if [[ $sound == null ]]; then
+                echo "$pack, exercise $code: pack.json names no recording of \"$said\""
+            else
+                echo "$pack, exercise $code: the recording of \"$said\" is missing: ${file#"$exdata/"}"
+            fi
+            ((++missing))
+            continue
+        fi
         if [[ $kind == passage ]]; then
             listen "$file"
             heard=$(pocketsphinx_continuous -hmm "$model/en-us" -lm "$model/en-us.lm.bin" -dict "$model/cmudict-en-us.dict" \
@@ -201,4 +213,5 @@ for source in "$course"/*.pack; do
 done
 echo "$checked recordings, $failures heard as something else"
 echo "$passages passages, $unheard with a key word not heard"
-((failures == 0 && unheard == 0))
+echo "$missing recordings missing"
+((failures == 0 && unheard == 0 && missing == 0))
