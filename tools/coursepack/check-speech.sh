@@ -27,7 +27,7 @@ declare -A NAMES=(
     [racehorse]=horse [hand_splayed]=hand [soccer]=ball [sunny]=sun [deciduous_tree]=tree
     [blue_book]=book [icecream]="ice cream" [birthday]=cake [school_satchel]=bag [womans_hat]=hat [bullettrain_side]=train
     [straight_ruler]=ruler [tangerine]=orange [sleeping_accommodation]="sleeping|sleep"
-    [runner]="running|run" [swimmer]="swimming|swim" [bicyclist]="riding|ride" [walking]="walking|walk"
+    [runner]="running|run" [swimmer]="swimming|swim" [bicyclist]="riding|ride" [walking]="walking|walk" [man_dancing]="dancing|dance"
     [horse_racing]="riding a horse|ride a horse" [bath]="having a bath|have a bath" [rowboat]="rowing|row"
     [basketball_player]="playing basketball|play basketball" [skier]="skiing|ski" [dancer]="dancing|dance"
     [golfer]="playing golf|play golf" [surfer]="surfing|surf" [water_polo]="playing water polo|play water polo"
