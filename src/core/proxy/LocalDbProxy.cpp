@@ -3,9 +3,11 @@
 #include "core/notifications/InternalNfts.h"
 #include "core/proxy/ConfigProxy.h"
 #include "runtime/assets/AssetFile.h"
+#include "runtime/device/Host.h"
 #include "runtime/log/Logger.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QUrl>
 
 namespace oru::core {
@@ -88,6 +90,11 @@ void LocalDbProxy::onRegister()
     ConfigProxy& config = ConfigProxy::of(facade());
     _file = config.dbFile();
     _loggingLevel = config.dbLoggingLevel();
+    // Two copies on one file would each keep their own view of the school and take the file from each other.
+    if (!Host::current().claimDataFolder(QFileInfo(_file).absolutePath())) {
+        logger.info("another copy runs on {0}; handed over to it", _file);
+        return Host::current().quit();
+    }
     if (!QFile::exists(_file))
         copyFirstTimeFile(assetPath(config.firstTimeDbPath()), _file);
     _mapper.emplace(_loggingLevel).open(_file);

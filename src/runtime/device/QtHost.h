@@ -4,6 +4,7 @@
 
 namespace oru::inline runtime {
 
+class FolderClaim;
 class Stage;
 class Window;
 
@@ -22,12 +23,14 @@ public:
     void setKeepAwake(bool awake) override;
     void openInBrowser(const QUrl& url) override;
     void quit() override;
+    bool claimDataFolder(const QString& folder) override;
     std::shared_ptr<PositionRequest> requestPosition(Millis updateInterval) override;
     NativeExtension* findExtension(const QString& className) override;
     std::unique_ptr<Voice> startVoice(const QString& name, const Pcm& pcm) override;
 
 private:
     std::unique_ptr<Window> _window;
+    std::unique_ptr<FolderClaim> _claim;
 };
 
 }
