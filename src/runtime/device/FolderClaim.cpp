@@ -43,8 +43,8 @@ bool FolderClaim::claim()
         logger.error("cannot lock the data folder: error {0}", int(_lock.error()));
         return true;
     }
-    handOver();
-    return false;
+    // A lock that no copy answers for is one that could not be cleared away, as in a folder that takes no writes.
+    return !handOver();
 }
 
 void FolderClaim::listen()
@@ -65,13 +65,16 @@ void FolderClaim::listen()
         logger.error("a later copy cannot reach this one: {0}", _server->errorString());
 }
 
-void FolderClaim::handOver() const
+bool FolderClaim::handOver() const
 {
     QLocalSocket socket;
     socket.connectToServer(_serverName);
-    if (!socket.waitForConnected(HANDOVER_WAIT_MS))
-        logger.error("the running copy does not answer: {0}", socket.errorString());
+    if (!socket.waitForConnected(HANDOVER_WAIT_MS)) {
+        logger.error("no running copy answers for the lock: {0}", socket.errorString());
+        return false;
+    }
     socket.disconnectFromServer();
+    return true;
 }
 
 }

@@ -25,7 +25,8 @@ public:
 
 private:
     void listen();
-    void handOver() const;
+    /// False when no running copy answers.
+    bool handOver() const;
 
     QString _serverName;
     QLockFile _lock;

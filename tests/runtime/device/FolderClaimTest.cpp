@@ -8,6 +8,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
+
 namespace oru::test {
 namespace {
 
@@ -52,6 +54,29 @@ TEST_F(FolderClaimTest, TheLockOfAKilledCopyIsTakenOver)
 
     FolderClaim next(folder);
     EXPECT_TRUE(next.claim());
+}
+
+// As in a folder that takes no writes, where a lock left by a killed copy cannot be cleared away.
+TEST_F(FolderClaimTest, ALockThatNoRunningCopyAnswersForDoesNotStopTheStart)
+{
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        QLockFile lock(folder + "/.oru.lock");
+        const char locked = lock.tryLock(0) ? 'y' : 'n';
+        [[maybe_unused]] const auto written = write(ready[1], &locked, 1);
+        pause();
+        _exit(0);
+    }
+    char locked = 0;
+    ASSERT_EQ(read(ready[0], &locked, 1), 1);
+    EXPECT_EQ(locked, 'y');
+
+    FolderClaim next(folder);
+    EXPECT_TRUE(next.claim());
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
 }
 
 }
