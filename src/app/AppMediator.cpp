@@ -111,9 +111,9 @@ void AppMediator::loadInitLoadingView()
     _mainBody->addChild(_splash);
 }
 
-void AppMediator::showLoadFailure(const QString& fileName)
+void AppMediator::showLoadFailure(const LoadFailure& failure)
 {
-    _root.addChild(std::make_shared<LoadFailurePage>(device().screenBounds().size(), fileName));
+    _root.addChild(std::make_shared<LoadFailurePage>(device().screenBounds().size(), failure));
 }
 
 void AppMediator::mediatorSetup()

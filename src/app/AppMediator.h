@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/notifications/AppNfts.h"
+#include "core/notifications/StartupNfts.h"
 #include "core/proxy/MobileNativeFuncProxy.h"
 #include "runtime/display/Container.h"
 #include "runtime/events/KeyboardEvent.h"
@@ -29,7 +30,7 @@ private:
     void addDebugButtons();
 
     void loadInitLoadingView();
-    void showLoadFailure(const QString& fileName);
+    void showLoadFailure(const core::LoadFailure& failure);
     void mediatorSetup();
     void initReportContainerPage();
     void onAppStartupSuccess();

@@ -14,6 +14,7 @@
 #include "runtime/log/Logger.h"
 #include "util/CommonUtil.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace oru::app {
@@ -25,6 +26,11 @@ namespace {
 constexpr Logger logger("AppStartupPreloadCmd");
 
 constexpr auto FINISH_TASK = "AppStartupPreloadCmd_finishSetup";
+constexpr auto RETRY_TASK = "AppStartupPreloadCmd_retryDatabase";
+
+// A backup or a sync tool keeps the file for a moment; past this, the teacher is told who has it.
+constexpr Millis BUSY_PATIENCE = 30s;
+constexpr Millis BUSY_RETRY = 1s;
 
 }
 
@@ -37,6 +43,8 @@ public:
     Millis secondBatchStart{};
     /// The command whose callback is due.
     std::shared_ptr<Command> waiting;
+    /// Since when the database has been busy, while the start-up waits for it.
+    std::optional<Millis> busySince;
 };
 
 void AppStartupPreloadCmd::execute(const Notification& notification)
@@ -78,7 +86,7 @@ void AppStartupPreloadCmd::loadMinimumConfigs()
                                    [] { return std::make_shared<exercise::EmbedPakLibWorker>(); });
     const auto onError = [this](const ErrorEvent& error) {
         logger.error("onLoadMinimumConfigsLoadError {0}", error);
-        fail(error.url);
+        fail({QFileInfo(error.url).fileName()});
     };
     load({{AppAssets::APP_CFG_PATH, AppAssets::APP_CFG_LIB, "json"}},
          {this, &AppStartupPreloadCmd::onMinimumConfigsLoaded}, {this, onError});
@@ -93,7 +101,7 @@ void AppStartupPreloadCmd::onMinimumConfigsLoaded()
     progress().secondBatchStart = Clock::instance().now();
     const auto onError = [this](const ErrorEvent& error) {
         logger.error("loading error on app start up: {0}", error);
-        fail(error.url);
+        fail({QFileInfo(error.url).fileName()});
     };
     load({{AppAssets::SKIN_PATH, AppAssets::SKIN_LIB},
           {AppAssets::APP_CFG_PATH, AppAssets::APP_CFG_LIB, "json"},
@@ -117,20 +125,34 @@ bool AppStartupPreloadCmd::registerConfig(const QString& key, const QString& fil
         return true;
     } catch (const Error& error) {
         logger.error("{0}: {1}", file, error);
-        fail(file);
+        fail({QFileInfo(file).fileName()});
         return false;
     }
 }
 
 void AppStartupPreloadCmd::usingDatabase(const std::function<void()>& work)
 {
+    ConfigProxy& config = ConfigProxy::of(facade());
     try {
         work();
+        progress().busySince.reset();
+    } catch (const DatabaseBusyError& error) {
+        const Millis now = Clock::instance().now();
+        if (now - progress().busySince.value_or(now) >= BUSY_PATIENCE) {
+            logger.error("the database stayed busy: {0}", error);
+            return fail({QDir::toNativeSeparators(config.dbFile()), true});
+        }
+        logger.warn("the database is busy, trying again: {0}", error);
+        progress().busySince = progress().busySince.value_or(now);
+        progress().waiting = shared(this);
+        CommonUtil::addTimerTask(RETRY_TASK, BUSY_RETRY, {this, [this, work] { usingDatabase(work); }});
     } catch (const DatabaseError& error) {
         logger.error("cannot use the database: {0}", error);
         // Without a database file, the first-time file was missing or damaged.
-        ConfigProxy& config = ConfigProxy::of(facade());
-        fail(QFile::exists(config.dbFile()) ? config.dbFile() : config.firstTimeDbPath());
+        const QString file = !error.file().isEmpty()          ? error.file()
+                             : QFile::exists(config.dbFile()) ? config.dbFile()
+                                                              : QFileInfo(config.firstTimeDbPath()).fileName();
+        fail({QDir::toNativeSeparators(file)});
     }
 }
 
@@ -152,11 +174,11 @@ void AppStartupPreloadCmd::finishSetup()
     usingDatabase([this] { send(InternalNfts::APP_SETUP); });
 }
 
-void AppStartupPreloadCmd::fail(const QString& file)
+void AppStartupPreloadCmd::fail(const LoadFailure& failure)
 {
     facade().removeCommand(InternalNfts::CHECK_VERSION_DONE);
     CommonUtil::killTimerTask(FINISH_TASK);
-    send(LOAD_FAILED, QFileInfo(file).fileName());
+    send(LOAD_FAILED, failure);
 }
 
 }

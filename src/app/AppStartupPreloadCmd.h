@@ -25,7 +25,7 @@ private:
     void usingDatabase(const std::function<void()>& work);
     void waitOutSplash();
     void finishSetup();
-    void fail(const QString& file);
+    void fail(const core::LoadFailure& failure);
 };
 
 }

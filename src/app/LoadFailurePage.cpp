@@ -1,11 +1,13 @@
 #include "app/LoadFailurePage.h"
 
 #include "core/constant/EmbedResourse.h"
+#include "exercise/media/TextFit.h"
 #include "runtime/text/TextField.h"
+#include "shell/AppTips.h"
 
 namespace oru::app {
 
-LoadFailurePage::LoadFailurePage(QSizeF screen, const QString& fileName)
+LoadFailurePage::LoadFailurePage(QSizeF screen, const core::LoadFailure& failure)
 {
     setName("loadFailurePage");
     const auto background = core::EmbedResourse::background();
@@ -14,7 +16,15 @@ LoadFailurePage::LoadFailurePage(QSizeF screen, const QString& fileName)
     addChild(background);
 
     const auto box = core::EmbedResourse::loadFailureBox();
-    box->child<TextField>("file")->setText(fileName);
+    const auto file = box->child<TextField>("file");
+    file->setText(failure.file);
+    // A whole path may be long: smaller type first, and then it wraps.
+    if (exercise::shrinkToFit(*file) == exercise::MIN_FONT_SIZE)
+        file->setWordWrap(true);
+    if (failure.isBusy) {
+        box->child<TextField>("title")->setText(shell::AppTips::TITLE_DATA_BUSY);
+        box->child<TextField>("content")->setText(shell::AppTips::ALERT_DATA_BUSY);
+    }
     box->setScale(std::min(background->scaleX(), background->scaleY()));
     box->setPos({(screen.width() - box->width()) / 2, (screen.height() - box->height()) / 2});
     addChild(box);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/notifications/StartupNfts.h"
 #include "runtime/display/Container.h"
 
 namespace oru::app {
@@ -7,7 +8,7 @@ namespace oru::app {
 /// Covers the screen and names the file without which start-up cannot go on. It needs no skin and no configuration.
 class LoadFailurePage final : public Container {
 public:
-    LoadFailurePage(QSizeF screen, const QString& fileName);
+    LoadFailurePage(QSizeF screen, const core::LoadFailure& failure);
 };
 
 }

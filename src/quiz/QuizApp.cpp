@@ -2,6 +2,7 @@
 
 #include "quiz/QuizAppFacade.h"
 #include "quiz/proxy/AppCfgProxy.h"
+#include "quiz/proxy/QuizDatabaseProxy.h"
 #include "runtime/base/Guard.h"
 #include "runtime/clock/Clock.h"
 #include "runtime/device/Host.h"
@@ -37,6 +38,14 @@ void QuizApp::startQuiz(const QJsonObject& start)
         throw Error("app is initializing!!!");
     adjustApp2Screen();
     dispatchEvent(OruEvent(OruEvent::QUIZ_STARTUP, start));
+}
+
+bool QuizApp::hasLevel(int level) const
+{
+    if (!_isReady || !_core)
+        return false;
+    const auto course = proxy<QuizDatabaseProxy>(*_core);
+    return level >= course->level_min() && level <= course->level_max();
 }
 
 void QuizApp::deposeQuiz()

@@ -22,6 +22,8 @@ public:
     /// Starts a run at the object's "startLevel". Throws before the quiz is ready. A level that the course lacks is
     /// reported before this returns.
     void startQuiz(const QJsonObject& start);
+    /// Whether the course has that level; false before the quiz is ready.
+    bool hasLevel(int level) const;
     /// Ends the run, if there is one, without an event.
     void deposeQuiz();
     void adjustApp2Screen();

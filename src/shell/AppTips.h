@@ -2,7 +2,7 @@
 
 namespace oru::shell {
 
-/// The prompts and alert texts of the settings forms, and of a load that failed.
+/// The prompts and alert texts of the settings forms, and of a load that failed or met busy data.
 struct AppTips {
     static constexpr auto PROMPT_CELLPHONE = "请输入手机号";
     static constexpr auto PROMPT_PHONE = "请输入电话号码";
@@ -20,6 +20,8 @@ struct AppTips {
     static constexpr auto TITLE_DATA_TRANSFORM = "选择历史测试报告转移对象";
     static constexpr auto TITLE_LOAD_FAILED = "加载失败";
     static constexpr auto ALERT_LOAD_FAILED = "未能加载相关数据和素材";
+    static constexpr auto TITLE_DATA_BUSY = "数据正在使用中";
+    static constexpr auto ALERT_DATA_BUSY = "数据正被另一个程序使用，请稍后再试";
 };
 
 }

@@ -2,6 +2,7 @@
 
 #include "core/notifications/AlertNfts.h"
 #include "runtime/base/Guard.h"
+#include "runtime/db/Database.h"
 #include "runtime/log/Logger.h"
 #include "shell/AppTips.h"
 #include "shell/ViewUtils.h"
@@ -23,14 +24,14 @@ void LoadingMediator::onRegister()
 {
     device().centerDisplayObject(*_animation);
     uncaughtErrors().add({this, &LoadingMediator::onUncaughtError});
-    failedWork().add({this, &LoadingMediator::giveUp});
+    failedWork().add({this, &LoadingMediator::onFailedWork});
 }
 
 void LoadingMediator::onRemove()
 {
     ViewMediator::onRemove();
     uncaughtErrors().remove({this, &LoadingMediator::onUncaughtError});
-    failedWork().remove({this, &LoadingMediator::giveUp});
+    failedWork().remove({this, &LoadingMediator::onFailedWork});
     _patience.stop();
 }
 
@@ -39,6 +40,15 @@ void LoadingMediator::onUncaughtError()
 {
     if (isLocked())
         giveUp();
+}
+
+void LoadingMediator::onFailedWork(const DeviceError& error)
+{
+    if (!dynamic_cast<const DatabaseBusyError*>(&error))
+        return giveUp();
+    hideLoading(false);
+    send(core::AlertNfts::SHOW_ALERT,
+         {.type = core::AlertNfts::TYPE_OK, .title = AppTips::TITLE_DATA_BUSY, .content = AppTips::ALERT_DATA_BUSY});
 }
 
 void LoadingMediator::showLoading()

@@ -9,6 +9,7 @@
 #include "runtime/skins/ClassSpace.h"
 
 #include <QDir>
+#include <QFile>
 
 namespace oru::test {
 namespace {
@@ -242,9 +243,70 @@ TEST(Startup, LeavesADamagedDatabaseAsItIs)
         file.write(damaged);
         app.launch();
         app.wait(5s);
-        EXPECT_TRUE(app.findText("oru.db"));
+        EXPECT_TRUE(app.findText(QDir::toNativeSeparators(app.databasePath())));
         file.reset();
         EXPECT_TRUE(file.readAll() == damaged);
+    }
+}
+
+// Found at the start, not by the save at the end of a child's test; named with the whole path, so that a school
+// finds the file or the folder.
+TEST(Startup, NamesWhatCannotBeWrittenByItsWholePath)
+{
+    struct Case {
+        const char* name;
+        void (*arrange)(const QString& database);
+        bool namesFolder;
+    };
+    const Case cases[] = {
+        // SQLite cannot make its journal where a folder of that name stands, as in a folder that takes no writes.
+        {"no journal", [](const QString& database) { QDir().mkpath(database + "-journal"); }, false},
+        {"data folder is a file",
+         [](const QString& database) {
+             const QString folder = QFileInfo(database).path();
+             QDir(folder).removeRecursively();
+             QFile file(folder);
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+         },
+         true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        AppDriver app(TABLET);
+        if (!test.namesFolder)
+            app.seed();
+        const QString database = app.databasePath();
+        test.arrange(database);
+        app.launch();
+        app.wait(5s);
+        const QString named = test.namesFolder ? QFileInfo(database).path() : database;
+        EXPECT_EQ(app.shownTexts().last(3),
+                  (QStringList{"加载失败", "未能加载相关数据和素材", QDir::toNativeSeparators(named)}));
+    }
+}
+
+// A backup or a sync tool keeps the file for a moment: the start waits for it, and says who has it only when the
+// wait is long, never that the file is damaged.
+TEST(Startup, WaitsForAFileThatAnotherProgramHolds)
+{
+    for (const Millis held : {Millis(5s), Millis(40s)}) {
+        SCOPED_TRACE(held.count());
+        AppDriver app(TABLET);
+        app.seed();
+        Database other;
+        other.open(app.databasePath());
+        other.execute("BEGIN EXCLUSIVE");
+        app.launch();
+        app.wait(held);
+        other.execute("COMMIT");
+        app.wait(5s);
+        if (held < 30s) {
+            EXPECT_TRUE(app.isShown("assessmentStart"));
+            EXPECT_FALSE(app.findText("加载失败"));
+        } else {
+            EXPECT_EQ(app.shownTexts().last(3), (QStringList{"数据正在使用中", "数据正被另一个程序使用，请稍后再试",
+                                                             QDir::toNativeSeparators(app.databasePath())}));
+        }
     }
 }
 

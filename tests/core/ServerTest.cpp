@@ -77,7 +77,6 @@ TEST(Delivery, EachFailureIsAnsweredOnceAndLeavesTheReportUnsent)
         {"not JSON", [](AppDriver& app) { app.server.answer(app.REPORT_PATH, {"<html>"}); }},
         {"refused", [](AppDriver& app) { app.server.setUp(false); }},
         {"silent", [](AppDriver& app) { app.server.answer(app.REPORT_PATH, {.manner = Answer::Silent}); }, 20s},
-        {"not marked", [](AppDriver& app) { app.refuseWrites("test_results"); }},
         {"unknown display mode", [](AppDriver& app) { app.sql("UPDATE AppConfig SET result_display_mode = 7"); }},
         {"offline",
          [](AppDriver& app) {
@@ -105,6 +104,25 @@ TEST(Delivery, EachFailureIsAnsweredOnceAndLeavesTheReportUnsent)
         EXPECT_FALSE(report->emailed);
         EXPECT_EQ(app.store().numberOfReportsNotSent(), 1);
     }
+}
+
+// The e-mails are out once the server says so: the teacher must hear that, and the row must not offer another send.
+TEST(Delivery, AnAcceptedReportThatCannotBeMarkedCountsAsSent)
+{
+    AppDriver app;
+    const auto report = app.addReport("小明", app.seed());
+    app.start();
+    app.refuseWrites("test_results");
+    const auto& successes = app.hear(N::REPORT_DELIVERY_SUCCESS);
+    const auto& failures = app.hear(N::REPORT_DELIVERY_FAILURE);
+    app.facade().send(N::DELIVER_REPORT, {{report}}, "asker");
+    app.wait();
+
+    EXPECT_EQ(successes.count(), 1);
+    EXPECT_EQ(failures.count(), 0);
+    EXPECT_TRUE(report->emailed);
+    EXPECT_TRUE(app.hasLogged("cannot be marked sent"));
+    EXPECT_TRUE(app.hasLogged("refused"));
 }
 
 TEST(VersionCheck, ShowsEachOutcomeOnceAndUnlocks)

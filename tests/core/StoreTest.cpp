@@ -155,6 +155,24 @@ TEST(Store, AFailedWriteIsNeverReportedAsASuccess)
     EXPECT_EQ(updates.count() + modeChanges.count(), 0);
 }
 
+// The form keeps what was typed, so the same request can be made again once the other program lets go.
+TEST(Store, AWriteThatMeetsABusyFileSaysSoAndTheSameRequestSucceedsLater)
+{
+    AppDriver app;
+    const auto teacher = app.seed();
+    app.start();
+    Database other;
+    other.open(app.databasePath());
+    other.execute("BEGIN EXCLUSIVE");
+    const auto newcomer = unsavedCopy(*teacher);
+    newcomer->email = "new@example.com";
+    EXPECT_EQ(ask(app, N::TEACHER_CREATE, {newcomer}), "db: 数据正被其他程序使用，请稍后再保存");
+
+    other.execute("COMMIT");
+    EXPECT_EQ(ask(app, N::TEACHER_CREATE, {newcomer}), "done");
+    EXPECT_EQ(app.store().numberOfUsers(), 2);
+}
+
 TEST(Store, LevelTextsFollowTheDisplayModeThatIsSetNow)
 {
     AppDriver app;

@@ -4,6 +4,7 @@
 #include "robustness/Damage.h"
 #include "runtime/db/Database.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace oru::test {
@@ -75,7 +76,8 @@ TEST(BrokenFile, TheDatabaseIsNamedAndLeftAsItIs)
         file.close();
         app.launch();
         app.wait(10s);
-        EXPECT_TRUE(app.findText("oru.db")) << app.shownTexts().join(" | ").toStdString();
+        EXPECT_TRUE(app.findText(QDir::toNativeSeparators(app.databasePath())))
+            << app.shownTexts().join(" | ").toStdString();
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_TRUE(file.readAll() == bytes);
     }

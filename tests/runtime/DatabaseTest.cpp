@@ -1,6 +1,8 @@
 #include "runtime/db/AsyncMapper.h"
 #include "support/TestApp.h"
 
+#include <QDir>
+
 namespace oru::test {
 namespace {
 
@@ -133,6 +135,51 @@ TEST_F(EntityMapperTest, TheAsynchronousMapperAnswersLaterAndRefusesADamagedFile
     app.wait();
     EXPECT_THAT(heard, testing::ElementsAre("error", "open", "rex"));
     EXPECT_EQ(app.home.read("damaged.db"), QByteArray(4096, '?'));
+}
+
+// Another program holding the file is not a damaged file: the work that met it gives up after one short wait, and
+// the same connection works again once the file is let go.
+TEST_F(EntityMapperTest, AFileThatAnotherProgramHoldsIsBusyUntilItIsLetGo)
+{
+    store("rex");
+    Database other;
+    other.open(path);
+    Database& own = mapper.connectionFor<PetVo>();
+    const auto waitOf = [&] { return own.execute("PRAGMA busy_timeout").rows.at(0).at(0).toInt(); };
+    EXPECT_EQ(waitOf(), Database::BUSY_WAIT.count());
+
+    other.execute("BEGIN EXCLUSIVE");
+    EXPECT_THROW(namesFound({}), DatabaseBusyError);
+    // Once a wait has been in vain, the reads made in passing do not wait each in turn.
+    EXPECT_EQ(waitOf(), 0);
+    EXPECT_THROW(store("fido"), DatabaseBusyError);
+    EXPECT_THROW(mapper.transaction([&] { store("fido"); }), DatabaseBusyError);
+    other.execute("COMMIT");
+
+    EXPECT_EQ(namesFound({}), "rex");
+    EXPECT_EQ(waitOf(), Database::BUSY_WAIT.count());
+    store("fido");
+    EXPECT_EQ(namesFound({}), "rex fido");
+}
+
+TEST_F(EntityMapperTest, AWriteCheckFindsAFolderThatTakesNoJournalAndLeavesTheFileAsItWas)
+{
+    store("rex");
+    mapper.checkWritable();
+    EXPECT_EQ(namesFound({}), "rex");
+
+    // SQLite cannot make its journal where a folder of that name stands.
+    ASSERT_TRUE(QDir().mkdir(path + "-journal"));
+    try {
+        mapper.checkWritable();
+        ADD_FAILURE() << "no error";
+    } catch (const DatabaseBusyError&) {
+        ADD_FAILURE() << "taken for busy";
+    } catch (const DatabaseError& error) {
+        EXPECT_EQ(error.file(), path);
+    }
+    QDir().rmdir(path + "-journal");
+    EXPECT_EQ(namesFound({}), "rex");
 }
 
 }

@@ -28,6 +28,25 @@ struct ReportTab : testing::Test {
     const UserPtr teacher = app.seed();
 };
 
+// A busy file is not a broken one: the teacher hears who has it, nothing stays locked, and the tab works again
+// once the other program lets go.
+TEST_F(ReportTab, AFileThatAnotherProgramHoldsGivesItsOwnAlertAndTheTabWorksOnceItIsLetGo)
+{
+    Database other;
+    other.open(app.databasePath());
+    other.execute("BEGIN EXCLUSIVE");
+    app.openReportTab();
+    EXPECT_EQ(app.alertTitle(), "数据正在使用中");
+    EXPECT_EQ(app.confirmAlert(), "数据正被另一个程序使用，请稍后再试");
+    EXPECT_FALSE(app.isLocked());
+
+    other.execute("COMMIT");
+    switchTo(AppNfts::ASSESSMENT_MAIN_PAGE_INDEX);
+    app.openReportTab();
+    EXPECT_FALSE(app.hasAlert());
+    EXPECT_THAT(app.rowNames(), ElementsAre("小红", "大明", "小明"));
+}
+
 TEST_F(ReportTab, TheSearchFindsByPartOfTheNameAndTheClearButtonBringsAllBack)
 {
     app.openReportTab();

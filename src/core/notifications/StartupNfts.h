@@ -6,11 +6,18 @@
 
 namespace oru::core {
 
+/// A file without which start-up cannot go on.
+struct LoadFailure {
+    /// As the teacher is to see it: the database with its whole path, a file of the application folder by name.
+    QString file;
+    /// Another program kept the file for longer than the start-up waits; nothing is damaged.
+    bool isBusy = false;
+};
+
 /// What the loading of the start-up files announces.
 struct StartupNfts {
     static constexpr Notice<> LOAD_MININUM_CONFIGS_DONE{"AppStartupPreloadCmdLOAD_MININUM_CONFIGS_DONE"};
-    /// The name of the file without which start-up cannot go on.
-    static constexpr Notice<QString> LOAD_FAILED{"AppStartupPreloadCmdLOAD_FAILED"};
+    static constexpr Notice<LoadFailure> LOAD_FAILED{"AppStartupPreloadCmdLOAD_FAILED"};
 };
 
 }

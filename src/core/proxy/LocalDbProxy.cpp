@@ -3,9 +3,11 @@
 #include "core/notifications/InternalNfts.h"
 #include "core/proxy/ConfigProxy.h"
 #include "runtime/assets/AssetFile.h"
+#include "runtime/device/Host.h"
 #include "runtime/log/Logger.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QUrl>
 
 namespace oru::core {
@@ -35,7 +37,15 @@ void copyFirstTimeFile(const QString& sourcePath, const QString& targetPath)
         throw DatabaseError(sourcePath + ": " + error.message());
     }
     if (!QFile::rename(partPath, targetPath))
-        throw DatabaseError(targetPath + ": cannot be put in place");
+        throw DatabaseError(targetPath + ": cannot be put in place", targetPath);
+}
+
+// Before the copy, so that the page names the folder rather than the file that could not be copied into it.
+void checkFolder(const QString& folder)
+{
+    const QFileInfo info(folder);
+    if (!info.isDir() || !info.isWritable())
+        throw DatabaseError(folder + ": is not a folder that can be written", folder);
 }
 
 /// Runs a write unless `validate` objects. A database failure in either comes back as one more error.
@@ -46,6 +56,10 @@ ValidationErrors writeIfValid(const std::function<ValidationErrors()>& validate,
         if (errors.empty())
             write();
         return errors;
+    } catch (const DatabaseBusyError& error) {
+        // What was typed stays in the form, to be saved once the other program lets go.
+        logger.error("the database is busy: {0}", error);
+        return {{"db", "数据正被其他程序使用，请稍后再保存"}};
     } catch (const DatabaseError& error) {
         logger.error("cannot write to the database: {0}", error);
         return {{"db", "保存失败，请重试"}};
@@ -88,9 +102,18 @@ void LocalDbProxy::onRegister()
     ConfigProxy& config = ConfigProxy::of(facade());
     _file = config.dbFile();
     _loggingLevel = config.dbLoggingLevel();
-    if (!QFile::exists(_file))
+    // Two copies on one file would each keep their own view of the school and take the file from each other.
+    if (!Host::current().claimDataFolder(QFileInfo(_file).absolutePath())) {
+        logger.info("another copy runs on {0}; handed over to it", _file);
+        return Host::current().quit();
+    }
+    if (!QFile::exists(_file)) {
+        checkFolder(QFileInfo(_file).absolutePath());
         copyFirstTimeFile(assetPath(config.firstTimeDbPath()), _file);
+    }
     _mapper.emplace(_loggingLevel).open(_file);
+    // A read-only file must stop the start, not a child's result at its end.
+    _mapper->checkWritable();
     openAsyncConnection();
 
     send(DB_SETUP_DONE);

@@ -98,12 +98,19 @@ bool RemoteDataProxy::acceptDelivery(const HttpResult& reply, const TestResults&
     try {
         if (!isResponseOk(reply.body, "sendReport"))
             return false;
-        LocalDbProxy::of(facade()).markTestResultEmailed(results);
-        return true;
     } catch (const Error& error) {
         logger.error("failed to parse response in sendReport: {0}", error);
         return false;
     }
+    try {
+        LocalDbProxy::of(facade()).markTestResultEmailed(results);
+    } catch (const DatabaseError& error) {
+        // The e-mails are out: a retry would send them again, so the records shown keep the mark this run.
+        logger.error("the report was sent but cannot be marked sent: {0}", error);
+        for (const auto& result : results)
+            result->emailed = true;
+    }
+    return true;
 }
 
 void RemoteDataProxy::checkNewAppVersion(const AppUpdateVersionVo& check)

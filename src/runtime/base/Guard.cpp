@@ -10,16 +10,16 @@ Signal<const QString&>& uncaughtErrors()
     return signal;
 }
 
-Signal<const QString&>& failedWork()
+Signal<const DeviceError&>& failedWork()
 {
-    static auto& signal = *new Signal<const QString&>;
+    static auto& signal = *new Signal<const DeviceError&>;
     return signal;
 }
 
 void reportFailure(const DeviceError& error)
 {
     Logger("EventLoop").error("the work was given up: {0}", error);
-    failedWork().dispatch(error.message());
+    failedWork().dispatch(error);
 }
 
 void reportUncaught(const std::exception& error)

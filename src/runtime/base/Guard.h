@@ -11,8 +11,8 @@ namespace oru::inline runtime {
 
 /// Announces the message of each programming fault that reached the event loop.
 Signal<const QString&>& uncaughtErrors();
-/// Announces the message of each failure of the device that ended a piece of work there.
-Signal<const QString&>& failedWork();
+/// Announces each failure of the device that ended a piece of work there.
+Signal<const DeviceError&>& failedWork();
 
 void reportUncaught(const std::exception& error);
 void reportFailure(const DeviceError& error);

@@ -10,6 +10,13 @@ namespace {
 
 constexpr size_t STATEMENTS_KEPT = 64;
 
+// SQLITE_BUSY and SQLITE_LOCKED, whatever their extended codes add.
+bool isBusy(const QSqlError& error)
+{
+    const int code = error.nativeErrorCode().toInt() & 0xff;
+    return code == 5 || code == 6;
+}
+
 }
 
 Database::Database() : _connection(QString("oru-%1").arg(quintptr(this))) {}
@@ -28,23 +35,29 @@ void Database::open(const QString& path)
     try {
         QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", _connection);
         database.setDatabaseName(path);
+        // Qt's default of 5 s on each statement would hold the window while another program has the file.
+        database.setConnectOptions(QString("QSQLITE_BUSY_TIMEOUT=%1").arg(BUSY_WAIT.count()));
         if (!database.open())
-            throw DatabaseError(database.lastError().text());
+            fail(database.lastError());
         execute("PRAGMA page_size = 1024");
         execute("PRAGMA synchronous = FULL");
         // Up to 32 MB, so that a search through years of reports does not read the file again each time.
         execute("PRAGMA cache_size = -32768");
         // SQLite looks into the file only when it has to.
         execute("SELECT count(*) FROM sqlite_master");
+    } catch (const DatabaseBusyError& error) {
+        // Nothing is wrong with the file: the connection stays, to be used once the other program lets go.
+        throw DatabaseBusyError(path + ": " + error.message(), path);
     } catch (const DatabaseError& error) {
         close();
-        throw DatabaseError(path + ": " + error.message());
+        throw DatabaseError(path + ": " + error.message(), path);
     }
 }
 
 void Database::close()
 {
     _statements.clear();
+    _isPatient = true;
     if (!std::exchange(_path, {}).isEmpty())
         QSqlDatabase::removeDatabase(_connection);
 }
@@ -89,6 +102,25 @@ void Database::transaction(const std::function<void()>& work)
     }
 }
 
+void Database::checkWritable()
+{
+    try {
+        execute("BEGIN IMMEDIATE");
+        try {
+            // A new table writes a page, so SQLite has to make its journal beside the file.
+            execute("CREATE TABLE oru_write_check (x)");
+        } catch (const DatabaseError&) {
+            execute("ROLLBACK");
+            throw;
+        }
+        execute("ROLLBACK");
+    } catch (const DatabaseBusyError& error) {
+        throw DatabaseBusyError(_path + ": " + error.message(), _path);
+    } catch (const DatabaseError& error) {
+        throw DatabaseError(_path + ": cannot be written: " + error.message(), _path);
+    }
+}
+
 QSqlQuery& Database::prepared(const QString& sql)
 {
     if (!isOpen())
@@ -101,7 +133,7 @@ QSqlQuery& Database::prepared(const QString& sql)
     auto query = std::make_unique<QSqlQuery>(QSqlDatabase::database(_connection, false));
     query->setForwardOnly(true);
     if (!query->prepare(sql))
-        throw DatabaseError(query->lastError().text());
+        fail(query->lastError());
     if (_statements.size() >= STATEMENTS_KEPT)
         _statements.clear();
     return *(_statements[sql] = std::move(query));
@@ -125,8 +157,25 @@ SqlResult Database::run(QSqlQuery& query)
     const QSqlError error = query.lastError();
     query.finish(); // or the file would stay locked
     if (error.isValid())
-        throw DatabaseError(error.text());
+        fail(error);
+    setPatient(true);
     return result;
+}
+
+void Database::fail(const QSqlError& error)
+{
+    if (!isBusy(error))
+        throw DatabaseError(error.text());
+    setPatient(false);
+    throw DatabaseBusyError(error.text());
+}
+
+void Database::setPatient(bool isPatient)
+{
+    if (std::exchange(_isPatient, isPatient) == isPatient || !isOpen())
+        return;
+    QSqlQuery pragma(QSqlDatabase::database(_connection, false));
+    pragma.exec(QString("PRAGMA busy_timeout = %1").arg(isPatient ? BUSY_WAIT.count() : 0));
 }
 
 }

@@ -4,11 +4,13 @@
 
 #include <QVariant>
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
 #include <vector>
 
+class QSqlError;
 class QSqlQuery;
 
 namespace oru::inline runtime {
@@ -16,6 +18,19 @@ namespace oru::inline runtime {
 class DatabaseError : public DeviceError {
 public:
     using DeviceError::DeviceError;
+    DatabaseError(const QString& message, QString file) : DeviceError(message), _file(std::move(file)) {}
+
+    /// The file or folder at fault, where it is known.
+    const QString& file() const { return _file; }
+
+private:
+    QString _file;
+};
+
+/// Another program holds the file for now: nothing is damaged, and the same work may succeed a moment later.
+class DatabaseBusyError : public DatabaseError {
+public:
+    using DatabaseError::DatabaseError;
 };
 
 /// What one statement gave.
@@ -46,20 +61,29 @@ public:
 
     /// Commits all that `work` did, or, when it throws, nothing. Transactions nest.
     void transaction(const std::function<void()>& work);
+    /// Makes a change and undoes it; throws when the file or its folder takes no writes.
+    void checkWritable();
 
     /// Told each statement's text, for logging.
     std::function<void(const QString& sql)> onStatement;
     /// Told when a transaction was undone.
     std::function<void()> onRollback;
 
+    /// How long one statement waits for a lock that another program holds. Once a wait has been in vain, the next
+    /// statements try only once until one gets through, so that a busy file costs a piece of work one wait.
+    static constexpr std::chrono::milliseconds BUSY_WAIT{200};
+
 private:
     QSqlQuery& prepared(const QString& sql);
-    static SqlResult run(QSqlQuery& query);
+    SqlResult run(QSqlQuery& query);
+    [[noreturn]] void fail(const QSqlError& error);
+    void setPatient(bool isPatient);
 
     QString _connection;
     QString _path;
     std::map<QString, std::unique_ptr<QSqlQuery>> _statements;
     int _depth = 0;
+    bool _isPatient = true;
 };
 
 }

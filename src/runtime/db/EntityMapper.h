@@ -83,6 +83,7 @@ public:
     }
 
     void transaction(const std::function<void()>& work) { _database.transaction(work); }
+    void checkWritable() { _database.checkWritable(); }
 
 private:
     using Loaded = std::map<std::pair<const RecordKind*, int>, std::shared_ptr<Record>>;

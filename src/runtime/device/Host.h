@@ -68,6 +68,9 @@ public:
     void openInBrowser(const QUrl& url);
     /// Ends the application; EXITING is dispatched on the way out.
     virtual void quit() = 0;
+    /// Makes this the one running copy on the data folder. False when another copy has it: that copy has been asked
+    /// to come to the front, and this one is to end. A device that runs one copy by nature has nothing to check.
+    virtual bool claimDataFolder(const QString& /*folder*/) { return true; }
 
     /// Null where the device gives no positions.
     virtual std::shared_ptr<PositionRequest> requestPosition(Millis updateInterval) = 0;

@@ -2,6 +2,7 @@
 
 #include "Version.h"
 #include "runtime/base/Guard.h"
+#include "runtime/device/FolderClaim.h"
 #include "runtime/device/PositionRequest.h"
 #include "runtime/device/Toast.h"
 #include "runtime/device/Window.h"
@@ -183,6 +184,22 @@ void QtHost::browse(const QUrl& url)
 void QtHost::quit()
 {
     QCoreApplication::exit();
+}
+
+bool QtHost::claimDataFolder(const QString& folder)
+{
+    if (IS_TABLET)
+        return true;
+    // A start-up that waits for a busy file asks again, and must not let go of the folder in between.
+    if (_claim)
+        return _claim->claim();
+    _claim = std::make_unique<FolderClaim>(folder);
+    _claim->onHandover = [this] {
+        _window->showNormal();
+        _window->raise();
+        _window->activateWindow();
+    };
+    return _claim->claim();
 }
 
 std::shared_ptr<PositionRequest> QtHost::requestPosition(Millis updateInterval)

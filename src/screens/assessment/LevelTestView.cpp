@@ -1,5 +1,6 @@
 #include "screens/assessment/LevelTestView.h"
 
+#include "core/constant/AppAssets.h"
 #include "core/constant/DebugUtils.h"
 #include "runtime/clock/Clock.h"
 #include "runtime/log/Logger.h"
@@ -40,7 +41,20 @@ void LevelTestView::show(const core::LevelTestInput& input)
     addChildAt(_quiz, 0);
     _quiz->setVisible(false);
     if (!isFirst)
-        _quiz->startQuiz({{"startLevel", _input.startLevel}});
+        startRun();
+}
+
+bool LevelTestView::startRun()
+{
+    // The start levels are the result configuration's, so a level that the course lacks is that file's fault.
+    if (!_quiz->hasLevel(_input.startLevel)) {
+        logger.error("start level {0} is not in the course", _input.startLevel);
+        dispatchEvent(LevelTestResultEvent(std::nullopt, LevelTestResultEvent::FAILURE_TYPE,
+                                           core::AppAssets::APP_RESULT_CFG_PATH));
+        return false;
+    }
+    _quiz->startQuiz({{"startLevel", _input.startLevel}});
+    return true;
 }
 
 void LevelTestView::deposeQuiz()
@@ -77,8 +91,8 @@ void LevelTestView::reveal(bool shown)
 void LevelTestView::onReady()
 {
     logger.debug("startup quiz");
-    _quiz->startQuiz({{"startLevel", _input.startLevel}});
-    reveal(true);
+    if (startRun())
+        reveal(true);
 }
 
 void LevelTestView::onShow()

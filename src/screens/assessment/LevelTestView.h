@@ -23,6 +23,8 @@ public:
 
 private:
     void createQuiz();
+    /// False when the run could not start, which has been reported.
+    bool startRun();
     void dropQuiz();
     void reveal(bool shown);
 

@@ -1,4 +1,5 @@
 #include "app_driver/AssessmentDriver.h"
+#include "core/constant/AppAssets.h"
 #include "core/constant/DebugUtils.h"
 #include "core/notifications/AssessmentContainerNfts.h"
 #include "core/notifications/InternalNfts.h"
@@ -186,6 +187,25 @@ TEST_F(LevelTest, TheAlertNamesTheQuizFileThatIsDamaged)
             app.screenshot("quiz-load-failure");
         EXPECT_EQ(app.confirmAlert(), "未能加载相关数据和素材\n" + file);
         app.home.write(file, bytes);
+    }
+}
+
+// A school mends the file that the start levels come from, not the course.
+TEST(LevelTestStart, ALevelOutsideTheCourseNamesTheResultConfiguration)
+{
+    AssessmentDriver app;
+    app.course.writePack({TestCourse::choice("Pick yes")});
+    app.home.write(AppAssets::APP_RESULT_CFG_PATH,
+                   R"({"startLevelConfig": {"low": 0, "high": 99}, "assessmentResultDescription": {}})");
+    app.seed();
+    app.start();
+    // The first test makes the quiz and the second reuses it.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        app.chooseAge();
+        app.tap("selectTestingGrade/highLevel");
+        app.wait(2s);
+        EXPECT_EQ(app.confirmAlert(), QString("未能加载相关数据和素材\n") + AppAssets::APP_RESULT_CFG_PATH);
+        EXPECT_TRUE(app.isShown("assessmentStart"));
     }
 }
 
