@@ -123,6 +123,20 @@ TEST(Delivery, AnAcceptedReportThatCannotBeMarkedCountsAsSent)
     EXPECT_TRUE(report->emailed);
     EXPECT_TRUE(app.hasLogged("cannot be marked sent"));
     EXPECT_TRUE(app.hasLogged("refused"));
+
+    // The list shows the row unsent again, as the file has it: a send from it only tries the mark, until it holds.
+    for (const bool writesRefused : {true, false}) {
+        if (!writesRefused)
+            app.sql("DROP TRIGGER refuse_test_results_UPDATE");
+        const auto reloaded = app.store().findTestResultByStudentName("小明");
+        ASSERT_EQ(reloaded.size(), 1U);
+        app.facade().send(N::DELIVER_REPORT, {reloaded}, "asker");
+        app.wait();
+        EXPECT_EQ(successes.count(), writesRefused ? 2 : 3);
+        EXPECT_EQ(app.store().numberOfReportsNotSent(), writesRefused ? 1 : 0);
+    }
+    EXPECT_EQ(failures.count(), 0);
+    EXPECT_EQ(app.server.requestsTo(AppDriver::REPORT_PATH).size(), 1U);
 }
 
 TEST(VersionCheck, ShowsEachOutcomeOnceAndUnlocks)

@@ -63,8 +63,24 @@ bool RemoteDataProxy::isResponseOk(const QByteArray& reply, const QString& label
     return status == "ok";
 }
 
-void RemoteDataProxy::sendReport(const ReportDeliveryVo& delivery, const QString& callerType)
+void RemoteDataProxy::sendReport(ReportDeliveryVo delivery, const QString& callerType)
 {
+    // A report that went out but could not be marked is not e-mailed again: only its mark is tried again.
+    TestResults alreadySent;
+    std::erase_if(delivery.testResults, [&](const TestResultPtr& result) {
+        const bool isSent = _sentButUnmarked.contains(result->id);
+        if (isSent)
+            alreadySent.push_back(result);
+        return isSent;
+    });
+    if (!alreadySent.empty()) {
+        logger.info("sendReport: results {0} went out already, so only their mark is made",
+                    idList(alreadySent).toString());
+        markSent(alreadySent);
+        if (delivery.testResults.empty())
+            return send(InternalNfts::REPORT_DELIVERY_SUCCESS, alreadySent, callerType);
+    }
+
     if (!MobileNativeFuncProxy::of(facade()).isNetworked())
         return send(InternalNfts::REPORT_DELIVERY_FAILURE, true, callerType);
 
@@ -102,15 +118,24 @@ bool RemoteDataProxy::acceptDelivery(const HttpResult& reply, const TestResults&
         logger.error("failed to parse response in sendReport: {0}", error);
         return false;
     }
+    markSent(results);
+    return true;
+}
+
+void RemoteDataProxy::markSent(const TestResults& results)
+{
     try {
         LocalDbProxy::of(facade()).markTestResultEmailed(results);
-    } catch (const DatabaseError& error) {
-        // The e-mails are out: a retry would send them again, so the records shown keep the mark this run.
-        logger.error("the report was sent but cannot be marked sent: {0}", error);
         for (const auto& result : results)
+            _sentButUnmarked.erase(result->id);
+    } catch (const DatabaseError& error) {
+        // The e-mails are out: the records shown keep the mark, and a send of them again only tries the mark.
+        logger.error("results {0} were sent but cannot be marked sent: {1}", idList(results).toString(), error);
+        for (const auto& result : results) {
             result->emailed = true;
+            _sentButUnmarked.insert(result->id);
+        }
     }
-    return true;
 }
 
 void RemoteDataProxy::checkNewAppVersion(const AppUpdateVersionVo& check)
