@@ -166,7 +166,7 @@ TEST(Store, AWriteThatMeetsABusyFileSaysSoAndTheSameRequestSucceedsLater)
     other.execute("BEGIN EXCLUSIVE");
     const auto newcomer = unsavedCopy(*teacher);
     newcomer->email = "new@example.com";
-    EXPECT_EQ(ask(app, N::TEACHER_CREATE, {newcomer}), "db: 数据正被其他程序使用，请稍后再保存");
+    EXPECT_EQ(ask(app, N::TEACHER_CREATE, {newcomer}), "db: 数据正被另一个程序使用，请稍后再保存");
 
     other.execute("COMMIT");
     EXPECT_EQ(ask(app, N::TEACHER_CREATE, {newcomer}), "done");
