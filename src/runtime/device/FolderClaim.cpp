@@ -27,7 +27,10 @@ QString serverNameOf(const QString& folder)
 
 FolderClaim::FolderClaim(const QString& folder)
     : _serverName(serverNameOf(folder)), _lock(QDir(folder).absoluteFilePath(".oru.lock"))
-{}
+{
+    // A lock is stale only when its copy is gone, never for its age: a copy may run all day.
+    _lock.setStaleLockTime(std::chrono::milliseconds::zero());
+}
 
 FolderClaim::~FolderClaim() = default;
 
