@@ -140,12 +140,15 @@ void AppStartupPreloadCmd::usingDatabase(const std::function<void()>& work)
         const Millis now = Clock::instance().now();
         if (now - progress().busySince.value_or(now) >= BUSY_PATIENCE) {
             logger.error("the database stayed busy: {0}", error);
-            return fail({QDir::toNativeSeparators(config.dbFile()), true});
+            return fail({QDir::toNativeSeparators(config.dbFile()), LoadFailure::Reason::Busy});
         }
         logger.warn("the database is busy, trying again: {0}", error);
         progress().busySince = progress().busySince.value_or(now);
         progress().waiting = shared(this);
         CommonUtil::addTimerTask(RETRY_TASK, BUSY_RETRY, {this, [this, work] { usingDatabase(work); }});
+    } catch (const DatabaseNotWritableError& error) {
+        logger.error("cannot write to the database: {0}", error);
+        fail({QDir::toNativeSeparators(error.file()), LoadFailure::Reason::NotWritable});
     } catch (const DatabaseError& error) {
         logger.error("cannot use the database: {0}", error);
         // Without a database file, the first-time file was missing or damaged.

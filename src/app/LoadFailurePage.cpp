@@ -6,6 +6,25 @@
 #include "shell/AppTips.h"
 
 namespace oru::app {
+namespace {
+
+// A file in use or one that takes no writes is not damaged, and the school should not look for damage.
+std::pair<QString, QString> textsFor(core::LoadFailure::Reason reason)
+{
+    using enum core::LoadFailure::Reason;
+    using shell::AppTips;
+    switch (reason) {
+    case Busy:
+        return {AppTips::TITLE_DATA_BUSY, AppTips::ALERT_DATA_BUSY};
+    case NotWritable:
+        return {AppTips::TITLE_DATA_NOT_WRITABLE, AppTips::ALERT_DATA_NOT_WRITABLE};
+    case Unreadable:
+        break;
+    }
+    return {AppTips::TITLE_LOAD_FAILED, AppTips::ALERT_LOAD_FAILED};
+}
+
+}
 
 LoadFailurePage::LoadFailurePage(QSizeF screen, const core::LoadFailure& failure)
 {
@@ -21,10 +40,9 @@ LoadFailurePage::LoadFailurePage(QSizeF screen, const core::LoadFailure& failure
     // A whole path may be long: smaller type first, and then it wraps.
     if (exercise::shrinkToFit(*file) == exercise::MIN_FONT_SIZE)
         file->setWordWrap(true);
-    if (failure.isBusy) {
-        box->child<TextField>("title")->setText(shell::AppTips::TITLE_DATA_BUSY);
-        box->child<TextField>("content")->setText(shell::AppTips::ALERT_DATA_BUSY);
-    }
+    const auto [title, content] = textsFor(failure.reason);
+    box->child<TextField>("title")->setText(title);
+    box->child<TextField>("content")->setText(content);
     box->setScale(std::min(background->scaleX(), background->scaleY()));
     box->setPos({(screen.width() - box->width()) / 2, (screen.height() - box->height()) / 2});
     addChild(box);

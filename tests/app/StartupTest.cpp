@@ -257,10 +257,13 @@ TEST(Startup, NamesWhatCannotBeWrittenByItsWholePath)
         const char* name;
         void (*arrange)(const QString& database);
         bool namesFolder;
+        QStringList says;
     };
+    const QStringList unreadable{"加载失败", "未能加载相关数据和素材"};
+    const QStringList notWritable{"无法保存数据", "这个文件或文件夹不能写入，测试结果无法保存"};
     const Case cases[] = {
-        // SQLite cannot make its journal where a folder of that name stands, as in a folder that takes no writes.
-        {"no journal", [](const QString& database) { QDir().mkpath(database + "-journal"); }, false},
+        // SQLite takes a folder where its journal goes for a journal it cannot read, so even a read fails.
+        {"no journal", [](const QString& database) { QDir().mkpath(database + "-journal"); }, false, unreadable},
         {"data folder is a file",
          [](const QString& database) {
              const QString folder = QFileInfo(database).path();
@@ -268,7 +271,7 @@ TEST(Startup, NamesWhatCannotBeWrittenByItsWholePath)
              QFile file(folder);
              ASSERT_TRUE(file.open(QIODevice::WriteOnly));
          },
-         true},
+         true, notWritable},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
@@ -280,8 +283,7 @@ TEST(Startup, NamesWhatCannotBeWrittenByItsWholePath)
         app.launch();
         app.wait(5s);
         const QString named = test.namesFolder ? QFileInfo(database).path() : database;
-        EXPECT_EQ(app.shownTexts().last(3),
-                  (QStringList{"加载失败", "未能加载相关数据和素材", QDir::toNativeSeparators(named)}));
+        EXPECT_EQ(app.shownTexts().last(3), test.says + QStringList{QDir::toNativeSeparators(named)});
     }
 }
 

@@ -173,10 +173,10 @@ TEST_F(EntityMapperTest, AWriteCheckFindsAFolderThatTakesNoJournalAndLeavesTheFi
     try {
         mapper.checkWritable();
         ADD_FAILURE() << "no error";
-    } catch (const DatabaseBusyError&) {
-        ADD_FAILURE() << "taken for busy";
-    } catch (const DatabaseError& error) {
+    } catch (const DatabaseNotWritableError& error) {
         EXPECT_EQ(error.file(), path);
+    } catch (const DatabaseError& error) {
+        ADD_FAILURE() << "taken for another failure: " << error.message().toStdString();
     }
     QDir().rmdir(path + "-journal");
     EXPECT_EQ(namesFound({}), "rex");

@@ -10,8 +10,14 @@ namespace oru::core {
 struct LoadFailure {
     /// As the teacher is to see it: the database with its whole path, a file of the application folder by name.
     QString file;
-    /// Another program kept the file for longer than the start-up waits; nothing is damaged.
-    bool isBusy = false;
+    enum class Reason {
+        Unreadable,
+        /// Another program kept the file for longer than the start-up waits; nothing is damaged.
+        Busy,
+        /// The database or its folder takes no writes, so no result could be saved.
+        NotWritable,
+    };
+    Reason reason = Reason::Unreadable;
 };
 
 /// What the loading of the start-up files announces.

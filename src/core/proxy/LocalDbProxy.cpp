@@ -45,7 +45,7 @@ void checkFolder(const QString& folder)
 {
     const QFileInfo info(folder);
     if (!info.isDir() || !info.isWritable())
-        throw DatabaseError(folder + ": is not a folder that can be written", folder);
+        throw DatabaseNotWritableError(folder + ": is not a folder that can be written", folder);
 }
 
 /// Runs a write unless `validate` objects. A database failure in either comes back as one more error.

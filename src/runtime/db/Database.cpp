@@ -117,7 +117,7 @@ void Database::checkWritable()
     } catch (const DatabaseBusyError& error) {
         throw DatabaseBusyError(_path + ": " + error.message(), _path);
     } catch (const DatabaseError& error) {
-        throw DatabaseError(_path + ": cannot be written: " + error.message(), _path);
+        throw DatabaseNotWritableError(_path + ": cannot be written: " + error.message(), _path);
     }
 }
 

@@ -33,6 +33,12 @@ public:
     using DatabaseError::DatabaseError;
 };
 
+/// The file or its folder takes no writes: what is stored can be read, but nothing can be saved.
+class DatabaseNotWritableError : public DatabaseError {
+public:
+    using DatabaseError::DatabaseError;
+};
+
 /// What one statement gave.
 struct SqlResult {
     QStringList columns;
