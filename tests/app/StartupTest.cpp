@@ -254,9 +254,9 @@ TEST(Startup, LeavesADamagedDatabaseAsItIs)
 TEST(Startup, NamesWhatCannotBeWrittenByItsWholePath)
 {
     struct Case {
-        const char* name;
-        void (*arrange)(const QString& database);
-        bool namesFolder;
+        const char* name = nullptr;
+        void (*arrange)(const QString& database) = nullptr;
+        bool namesFolder = false;
         QStringList says;
     };
     const QStringList unreadable{"加载失败", "未能加载相关数据和素材"};
