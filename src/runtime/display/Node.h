@@ -87,6 +87,10 @@ public:
     void setMouseEnabled(bool enabled) { _mouseEnabled = enabled; }
     bool useHandCursor() const { return _useHandCursor; }
     void setUseHandCursor(bool hand) { _useHandCursor = hand; }
+    /// Whether the node tells its own taps from its drags, so that the pointer gives presses inside it every move and
+    /// the release where it happened, however little the finger slipped.
+    bool judgesOwnTaps() const { return _judgesOwnTaps; }
+    void setJudgesOwnTaps(bool judges) { _judgesOwnTaps = judges; }
     /// Makes the node follow the pointer, keeping the point where it was grabbed.
     void startDrag();
     void stopDrag();
@@ -152,6 +156,7 @@ private:
     bool _onCurrentFrame = true;
     bool _mouseEnabled = true;
     bool _useHandCursor = false;
+    bool _judgesOwnTaps = false;
     bool _cacheAsBitmap = false;
     std::optional<QRectF> _clipRect;
     std::optional<DropShadow> _dropShadow;
