@@ -174,8 +174,16 @@ TEST(Painting, SkipsWhatIsClippedCoveredOrCached)
     EXPECT_EQ(timesPainted(), 0);
 
     holder->setClipRect({});
-    app.stage().addChild(std::make_shared<Bitmap>(Artwork::box({1024, 768}, {.fill = Qt::blue})));
+    const auto cover = std::make_shared<Bitmap>(Artwork::box({1024, 768}, {.fill = Qt::blue}));
+    app.stage().addChild(cover);
     EXPECT_EQ(timesPainted(), 1); // once, to learn that the cover is opaque
+
+    // Drawn into the bitmap of what holds it, as the sky of a celebration is.
+    const auto sky = std::make_shared<Container>();
+    sky->addChild(cover);
+    sky->setCacheAsBitmap(true);
+    app.stage().addChild(sky);
+    EXPECT_EQ(timesPainted(), 1);
 }
 
 TEST(Painting, AppliesMasksOpacityShadowsAndChangesInsideACache)

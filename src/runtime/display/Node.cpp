@@ -273,7 +273,10 @@ bool Node::covers(const Canvas& parentCanvas) const
     if (!isDrawn() || _mask)
         return false;
     const Canvas canvas = enter(parentCanvas);
-    return canvas.opacity >= 1 && QRectF(canvas.pixelsOf(localBounds())).contains(canvas.view) && contentCovers(canvas);
+    if (canvas.opacity < 1 || !QRectF(canvas.pixelsOf(localBounds())).contains(canvas.view))
+        return false;
+    // What a cached node holds is drawn into its own bitmap, so only that bitmap knows whether it is opaque.
+    return _cacheAsBitmap && !_dropShadow ? _raster.covers(canvas, localBounds()) : contentCovers(canvas);
 }
 
 Node::Hit Node::hitTest(QPointF parentPoint)
