@@ -197,15 +197,17 @@ void Node::contentChanged()
 void Node::placementChanged(bool wasDrawn)
 {
     if (_parent)
-        _parent->changed(wasDrawn || isDrawn() || _masked);
+        _parent->changed(wasDrawn || isDrawn() || _masked, this);
 }
 
-void Node::changed(bool needsPaint)
+void Node::changed(bool needsPaint, const Node* child)
 {
     _knownBounds.reset();
     _raster.discard();
+    if (child)
+        childChanged(*child);
     if (_parent)
-        _parent->changed(needsPaint && (isDrawn() || _masked));
+        _parent->changed(needsPaint && (isDrawn() || _masked), this);
     else if (_stage && needsPaint)
         _stage->paintRequested.dispatch();
 }
