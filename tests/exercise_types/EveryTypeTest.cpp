@@ -295,11 +295,14 @@ TEST(EveryModule, CanBePlayed)
     }
 }
 
-/// The pictures of a sound control's look as it stands, each drawn at 64 by 64, bottom first.
-QList<QImage> picturesOf(const Button& control)
+/// The pictures that a control on the stage shows as it stands, each drawn at 64 by 64, bottom first. A button shows
+/// its look at rest.
+QList<QImage> picturesOf(const Node& control)
 {
     QList<QImage> pictures;
-    const std::function<void(const Node&)> collect = [&](const Node& node) {
+    const std::function<void(const Node&, bool)> collect = [&](const Node& node, bool isInLook) {
+        if (!isInLook && !node.isShown())
+            return;
         if (const auto* bitmap = dynamic_cast<const Bitmap*>(&node); bitmap && bitmap->artwork()) {
             QImage picture(64, 64, QImage::Format_ARGB32_Premultiplied);
             picture.fill(Qt::transparent);
@@ -309,16 +312,26 @@ QList<QImage> picturesOf(const Button& control)
                 {painter, QTransform::fromScale(64 / bounds.width(), 64 / bounds.height()), QRectF(0, 0, 64, 64)});
             pictures.append(picture);
         }
+        if (const auto* button = dynamic_cast<const Button*>(&node))
+            return collect(*button->look(Button::Up), true);
         if (const auto* container = dynamic_cast<const Container*>(&node)) {
             for (const auto& child : container->children())
-                collect(*child);
+                collect(*child, isInLook);
         }
     };
-    collect(*control.look(Button::Up));
+    collect(control, false);
     return pictures;
 }
 
-TEST(EveryModule, ThatSpeaksHasTheOneSoundControl)
+bool holdsAButton(const Node& node)
+{
+    const auto* container = dynamic_cast<const Container*>(&node);
+    return dynamic_cast<const Button*>(&node) ||
+           (container &&
+            std::ranges::any_of(container->children(), [](const auto& child) { return holdsAButton(*child); }));
+}
+
+TEST(EveryModule, ThatSpeaksOnATapHasTheOneSoundControlAtRestAndWhilePlaying)
 {
     QuizRig app;
     // One exercise of each kind loads the skins of all.
@@ -326,35 +339,48 @@ TEST(EveryModule, ThatSpeaksHasTheOneSoundControl)
                           sentences({"a|b"}), spellings({"ab"})});
     app.start();
     app.student.waitForExercise();
+    // While the sound plays, the item controllers play their clip "pause" and the others swap two buttons.
     const struct {
         const char* module = nullptr;
         QStringList path;
-        bool playing = false;
+        const char* rest = nullptr;
+        const char* playing = nullptr;
     } controls[] = {
-        {"IM2_IA_VAIM", {"stem", "recording", "button"}, false},
-        {"MC_LISTEN_WORD", {"stem", "recording", "button"}, false},
-        {"MC_LISTEN_TEXT", {"stem", "recording", "button"}, false},
-        {"MAT_LISTEN", {"stem", "playbtn"}, false},
-        {"MAT_IAQP_VP", {"soundBtn", "button"}, false},
-        {"SR_LISTEN", {"stem", "recording", "button"}, false},
-        {"LR_IA_VS", {"stem", "recording", "pause_mc"}, false},
-        {"MAT_LISTEN", {"stem", "stopbtn"}, true},
-        {"LR_IA_VS", {"stem", "recording", "play_mc"}, true},
+        {"IM2_IA_VAIM", {"stem", "recording"}},         {"MC_LISTEN_WORD", {"stem", "recording"}},
+        {"MC_LISTEN_TEXT", {"stem", "recording"}},      {"MAT_IAQP_VP", {"soundBtn"}},
+        {"MAT_LISTEN", {"stem"}, "playbtn", "stopbtn"}, {"LR_IA_VS", {"stem", "recording"}, "pause_mc", "play_mc"},
     };
     QList<QImage> looks[2];
     for (const auto& control : controls) {
-        std::shared_ptr<Container> node = ClassSpace::instance().create<Container>(control.module);
+        const auto page = ClassSpace::instance().create<Container>(control.module);
+        app.stage().addChild(page);
+        std::shared_ptr<Container> node = page;
         for (const QString& step : control.path)
             node = node->child<Container>(step);
-        const QList<QImage> pictures = picturesOf(dynamic_cast<const Button&>(*node));
-        QList<QImage>& look = looks[control.playing];
-        if (look.isEmpty())
-            look = pictures;
-        EXPECT_TRUE(pictures == look) << control.module << ' ' << control.path.last().toStdString();
+        for (const bool isPlaying : {false, true}) {
+            if (!control.rest) {
+                const auto pause = node->child<Clip>("pause");
+                isPlaying ? pause->play() : pause->gotoAndStop(1);
+                app.waitFrames(3);
+            } else {
+                node->child(control.rest)->setVisible(!isPlaying);
+                node->child(control.playing)->setVisible(isPlaying);
+            }
+            const QList<QImage> pictures = picturesOf(*node);
+            QList<QImage>& look = looks[isPlaying];
+            if (look.isEmpty())
+                look = pictures;
+            EXPECT_TRUE(pictures == look) << control.module << (isPlaying ? " playing" : " at rest");
+        }
+        page->removeFromParent();
     }
-    // While it plays, the control is the same disc, sunk, in a ring.
-    ASSERT_EQ(looks[0].size(), 1);
+    // The disc, and the disc in a ring.
+    EXPECT_EQ(looks[0].size(), 1);
     EXPECT_EQ(looks[1].size(), 2);
+
+    // The heard sentence takes no tap, so it shows no button.
+    const auto heard = ClassSpace::instance().create<Container>("SR_LISTEN")->child<Container>("stem");
+    EXPECT_FALSE(holdsAButton(*heard));
 }
 
 TEST(EveryModule, AnExerciseThatCannotBeAnsweredFailsTheRun)

@@ -142,6 +142,7 @@ TEST(Sentences, TheCheckWaitsForTheRecordingButNotForOneThatIsMissing)
     app.show(TestCourse::exercise(ExerciseConstants::APPNAME_SENTENCE_REORDERING, "SR_LISTEN", items));
     EXPECT_FALSE(app.find<Button>("check")->enabled());
     app.wait(600ms);
+    app.tap("recording"); // it only shows that the sentence is heard
     app.tap("check");
     app.wait(1s);
     app.tap("nextBtn");

@@ -197,15 +197,17 @@ void Node::contentChanged()
 void Node::placementChanged(bool wasDrawn)
 {
     if (_parent)
-        _parent->changed(wasDrawn || isDrawn() || _masked);
+        _parent->changed(wasDrawn || isDrawn() || _masked, this);
 }
 
-void Node::changed(bool needsPaint)
+void Node::changed(bool needsPaint, const Node* child)
 {
     _knownBounds.reset();
     _raster.discard();
+    if (child)
+        childChanged(*child);
     if (_parent)
-        _parent->changed(needsPaint && (isDrawn() || _masked));
+        _parent->changed(needsPaint && (isDrawn() || _masked), this);
     else if (_stage && needsPaint)
         _stage->paintRequested.dispatch();
 }
@@ -273,7 +275,10 @@ bool Node::covers(const Canvas& parentCanvas) const
     if (!isDrawn() || _mask)
         return false;
     const Canvas canvas = enter(parentCanvas);
-    return canvas.opacity >= 1 && QRectF(canvas.pixelsOf(localBounds())).contains(canvas.view) && contentCovers(canvas);
+    if (canvas.opacity < 1 || !QRectF(canvas.pixelsOf(localBounds())).contains(canvas.view))
+        return false;
+    // What a cached node holds is drawn into its own bitmap, so only that bitmap knows whether it is opaque.
+    return _cacheAsBitmap && !_dropShadow ? _raster.covers(canvas, localBounds()) : contentCovers(canvas);
 }
 
 Node::Hit Node::hitTest(QPointF parentPoint)

@@ -87,6 +87,10 @@ public:
     void setMouseEnabled(bool enabled) { _mouseEnabled = enabled; }
     bool useHandCursor() const { return _useHandCursor; }
     void setUseHandCursor(bool hand) { _useHandCursor = hand; }
+    /// Whether the node tells its own taps from its drags, so that the pointer gives presses inside it every move and
+    /// the release where it happened, however little the finger slipped.
+    bool judgesOwnTaps() const { return _judgesOwnTaps; }
+    void setJudgesOwnTaps(bool judges) { _judgesOwnTaps = judges; }
     /// Makes the node follow the pointer, keeping the point where it was grabbed.
     void startDrag();
     void stopDrag();
@@ -110,6 +114,8 @@ protected:
     virtual QPainterPath outline() const;
     /// Called after the node has joined or left the stage, before the event says so.
     virtual void stageChanged() {}
+    /// Called when a child or something inside it has changed.
+    virtual void childChanged(const Node&) {}
 
     /// A hit on this node as a target, or as switched off when it takes no input.
     Hit hitOnSelf();
@@ -131,7 +137,7 @@ private:
     Canvas enter(const Canvas& parentCanvas) const;
     bool isDrawn() const { return _visible && _onCurrentFrame && !_masked; }
     void placementChanged(bool wasDrawn = false);
-    void changed(bool needsPaint);
+    void changed(bool needsPaint, const Node* child = nullptr);
 
     void paint(const Canvas& parentCanvas) const;
     void paintClipped(const Canvas& canvas) const;
@@ -152,6 +158,7 @@ private:
     bool _onCurrentFrame = true;
     bool _mouseEnabled = true;
     bool _useHandCursor = false;
+    bool _judgesOwnTaps = false;
     bool _cacheAsBitmap = false;
     std::optional<QRectF> _clipRect;
     std::optional<DropShadow> _dropShadow;

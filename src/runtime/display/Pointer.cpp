@@ -9,8 +9,9 @@
 namespace oru::inline runtime {
 namespace {
 
-/// How far a finger may slip and still be holding still, as a share of the stage's shorter side.
-constexpr double WOBBLE = 8.0 / 768;
+/// How far a finger may slip and still be holding still: 8 pixels of a stage whose shorter side is 768.
+constexpr double WOBBLE = 8;
+constexpr double SHORTER_SIDE = 768;
 
 using Ancestry = QVarLengthArray<std::shared_ptr<Node>, 24>;
 
@@ -22,6 +23,15 @@ Ancestry ancestry(Node* node)
     return nodes;
 }
 
+bool judgesOwnTaps(const Node* node)
+{
+    for (; node; node = node->parent()) {
+        if (node->judgesOwnTaps())
+            return true;
+    }
+    return false;
+}
+
 }
 
 void Pointer::press(QPointF pos)
@@ -30,6 +40,7 @@ void Pointer::press(QPointF pos)
     const auto target = goTo(pos);
     _isDown = true;
     _hasMoved = false;
+    _wobble = judgesOwnTaps(target.get()) ? 0 : wobbleRadius(_stage.size());
     _pressed = target.get();
     send(MouseEvent::MOUSE_DOWN, *target);
 }
@@ -69,12 +80,13 @@ void Pointer::cancel()
 
 double Pointer::wobbleRadius(QSize stage)
 {
-    return std::min(WOBBLE * std::min(stage.width(), stage.height()), MAX_WOBBLE);
+    // Multiplied first, so that 8 of 768 is exactly 8.
+    return WOBBLE * std::min(stage.width(), stage.height()) / SHORTER_SIDE;
 }
 
 bool Pointer::isWobble(QPointF pos) const
 {
-    return _isDown && !_hasMoved && QLineF(_pos, pos).length() < wobbleRadius(_stage.size());
+    return _isDown && !_hasMoved && _wobble > 0 && QLineF(_pos, pos).length() <= _wobble;
 }
 
 bool Pointer::wantsHandCursor() const

@@ -7,10 +7,6 @@ namespace oru::inline runtime {
 /// Turns the presses, moves and releases of the mouse or of one finger into events on the display tree.
 class Pointer {
 public:
-    /// In stage pixels: the touch components take a press and a release less than 12 apart for a tap, so a wobble,
-    /// which is pulled back to where the press was, must stay below that on every stage.
-    static constexpr double MAX_WOBBLE = 11;
-
     explicit Pointer(Stage& stage) : _stage(stage) {}
 
     void press(QPointF pos);
@@ -26,7 +22,9 @@ public:
     bool wantsHandCursor() const;
     /// The node that a press at this point of the stage would go to; the stage when there is none.
     Node& targetAt(QPointF pos) const;
-    /// A press that slips by less than this sends no move: 8 in 768 of the stage's shorter side, at most MAX_WOBBLE.
+    /// A press that slips by no more than this sends no move, and its release counts where the press was: 8 in 768 of
+    /// the stage's shorter side, the same distance on the glass of every screen. Not for nodes that judge their own
+    /// taps.
     static double wobbleRadius(QSize stage);
 
     void startDrag(Node& node);
@@ -42,6 +40,8 @@ private:
     QPointF _pos;
     bool _isDown = false;
     bool _hasMoved = false;
+    /// The wobble radius of the current press.
+    double _wobble = 0;
     bool _isCancelling = false;
     Weak<Node> _pressed;
     Weak<Node> _hovered;

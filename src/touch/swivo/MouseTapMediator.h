@@ -1,6 +1,5 @@
 #pragma once
 
-#include "runtime/display/Pointer.h"
 #include "touch/swivo/TapMediator.h"
 
 namespace oru::touch {
@@ -8,11 +7,7 @@ namespace oru::touch {
 /// Hears presses and releases on the stage, and takes those inside the display and nearly in one place for a tap.
 class MouseTapMediator : public TapMediator {
 public:
-    static constexpr int MOVEMENT_THRESHOLD = 12;
-    // A wobble is pulled back to its press, so a wider one would make taps of releases beyond the threshold.
-    static_assert(Pointer::MAX_WOBBLE < MOVEMENT_THRESHOLD);
-
-    explicit MouseTapMediator(int movementThreshold = MOVEMENT_THRESHOLD, Millis threshold = 500ms)
+    explicit MouseTapMediator(int movementThreshold = 12, Millis threshold = 500ms)
         : TapMediator(threshold), _movementThreshold(movementThreshold)
     {}
 

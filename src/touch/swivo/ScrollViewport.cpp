@@ -76,6 +76,8 @@ void ScrollViewport::setContext(const std::shared_ptr<IScrollViewportContext>& c
 
 void ScrollViewport::initialize()
 {
+    // A list's taps and drags follow its own rule in stage pixels, on every size of screen.
+    setJudgesOwnTaps(true);
     setContext(getDefaultViewportContext());
     setClipRect(QRectF(0, 0, _width, _height));
     invalidate({this, &ScrollViewport::invalidateSize});
