@@ -194,12 +194,6 @@ TEST(Painting, DrawsWhatStandsStillUnderAMotionOnceAndAgainWhenItChanges)
     const auto probe = std::make_shared<Probe>();
     still->addChild(probe);
     const auto moving = addBox(app.stage(), "moving", {0, 600, 50, 50}, Qt::green);
-    // A motion is what keeps the frames ticking.
-    struct Motion : Object {
-        void frame() {}
-    };
-    const auto motion = std::make_shared<Motion>();
-    Clock::instance().addFrameListener({motion.get(), &Motion::frame});
     const auto paintsWhileMoving = [&](int frames) {
         for (int frame = 0; frame < frames; ++frame) {
             moving->setX(moving->x() + 10);
@@ -216,11 +210,6 @@ TEST(Painting, DrawsWhatStandsStillUnderAMotionOnceAndAgainWhenItChanges)
     EXPECT_EQ(image.pixelColor(105, 105), QColor(Qt::blue));
     EXPECT_EQ(image.pixelColor(305, 105), QColor(Qt::red));
     EXPECT_EQ(image.pixelColor(moving->x() + 5, 605), QColor(Qt::green));
-
-    // At rest a change is painted as it comes, with no screen of memory kept for a motion that has ended.
-    paintsWhileMoving(3);
-    Clock::instance().removeFrameListener({motion.get(), &Motion::frame});
-    EXPECT_EQ(paintsWhileMoving(3), 3);
 }
 
 TEST(Painting, AppliesMasksOpacityShadowsAndChangesInsideACache)

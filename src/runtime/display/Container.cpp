@@ -1,7 +1,6 @@
 #include "runtime/display/Container.h"
 
 #include "runtime/base/Error.h"
-#include "runtime/clock/Clock.h"
 #include "runtime/skins/Symbol.h"
 
 #include <QPainter>
@@ -145,13 +144,6 @@ void Container::paintContent(const Canvas& canvas) const
 
 void Container::paintOver(const Canvas& canvas, int cover) const
 {
-    // A backdrop pays only while something moves over it: at rest it would hold a screen of memory for nothing.
-    if (!Clock::instance().isTicking()) {
-        dropBackdrop();
-        for (int child = cover; child < numChildren(); ++child)
-            _children[child]->paint(canvas);
-        return;
-    }
     // Still for two paints, so that a motion that is about to start is not drawn into a backdrop.
     const int still = std::max(std::min(_firstChanged, _firstChangedBefore), cover);
     if (_backdrop && (_backdrop->cover != cover || _backdrop->end < still || _backdrop->toDevice != canvas.toDevice ||
