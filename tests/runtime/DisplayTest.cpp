@@ -186,32 +186,6 @@ TEST(Painting, SkipsWhatIsClippedCoveredOrCached)
     EXPECT_EQ(timesPainted(), 1);
 }
 
-TEST(Painting, DrawsWhatStandsStillUnderAMotionOnceAndAgainWhenItChanges)
-{
-    TestApp app;
-    app.stage().addChild(std::make_shared<Bitmap>(Artwork::box({1024, 768}, {.fill = Qt::blue})));
-    const auto still = addBox(app.stage(), "still", {100, 100, 50, 50});
-    const auto probe = std::make_shared<Probe>();
-    still->addChild(probe);
-    const auto moving = addBox(app.stage(), "moving", {0, 600, 50, 50}, Qt::green);
-    const auto paintsWhileMoving = [&](int frames) {
-        for (int frame = 0; frame < frames; ++frame) {
-            moving->setX(moving->x() + 10);
-            app.grab();
-        }
-        return std::exchange(probe->painted, 0);
-    };
-    EXPECT_EQ(paintsWhileMoving(3), 3); // until it has stood still for two paints
-    EXPECT_EQ(paintsWhileMoving(20), 0);
-
-    still->setX(300);
-    EXPECT_EQ(paintsWhileMoving(1), 1);
-    const QImage image = app.grab();
-    EXPECT_EQ(image.pixelColor(105, 105), QColor(Qt::blue));
-    EXPECT_EQ(image.pixelColor(305, 105), QColor(Qt::red));
-    EXPECT_EQ(image.pixelColor(moving->x() + 5, 605), QColor(Qt::green));
-}
-
 TEST(Painting, AppliesMasksOpacityShadowsAndChangesInsideACache)
 {
     TestApp app;

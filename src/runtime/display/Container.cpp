@@ -3,14 +3,8 @@
 #include "runtime/base/Error.h"
 #include "runtime/skins/Symbol.h"
 
-#include <QPainter>
-#include <QScopeGuard>
-
 namespace oru::inline runtime {
 namespace {
-
-/// Set while a backdrop is being drawn: the containers inside it need none of their own.
-int backdropsInProgress = 0;
 
 void collectTree(const std::shared_ptr<Node>& node, std::vector<std::shared_ptr<Node>>& nodes)
 {
@@ -52,8 +46,6 @@ void Container::addChildAt(std::shared_ptr<Node> child, int index)
     // A handler of the removal may put the child somewhere else again.
     while (child->_parent && child->_parent != this)
         child->removeFromParent();
-    dropBackdrop();
-    _firstChanged = 0;
     std::erase(_children, child);
     _children.insert(_children.begin() + std::clamp(index, 0, numChildren()), child);
     child->_parent = this;
@@ -68,8 +60,6 @@ void Container::removeChild(Node& child)
         return;
     const auto removed = _children[index];
     removed->placementChanged();
-    dropBackdrop();
-    _firstChanged = 0;
     _children.erase(_children.begin() + index);
     removed->_parent = nullptr;
     followParentsStage(removed);
@@ -86,9 +76,6 @@ void Container::followParentsStage(const std::shared_ptr<Node>& root)
     for (const auto& node : nodes) {
         node->stopDrag();
         node->_stage = stage;
-        // A page that has left gives the memory of its backdrop back.
-        if (const auto* container = dynamic_cast<const Container*>(node.get()); container && !stage)
-            container->dropBackdrop();
         node->stageChanged();
     }
     for (const auto& node : nodes) {
@@ -130,62 +117,11 @@ void Container::paintContent(const Canvas& canvas) const
     // Whatever lies under a child that fills the view would only be painted over.
     const auto cover =
         std::find_if(_children.rbegin(), _children.rend(), [&](const auto& child) { return child->covers(canvas); });
-    _isCovered = cover != _children.rend();
-    if (_isCovered) {
-        paintOver(canvas, int(std::prev(cover.base()) - _children.begin()));
-    } else {
-        dropBackdrop();
+    const bool isCovered = cover != _children.rend();
+    if (!isCovered)
         _graphics.paint(canvas);
-        for (const auto& child : _children)
-            child->paint(canvas);
-    }
-    _firstChangedBefore = std::exchange(_firstChanged, numChildren());
-}
-
-void Container::paintOver(const Canvas& canvas, int cover) const
-{
-    // Still for two paints, so that a motion that is about to start is not drawn into a backdrop.
-    const int still = std::max(std::min(_firstChanged, _firstChangedBefore), cover);
-    if (_backdrop && (_backdrop->cover != cover || _backdrop->end < still || _backdrop->toDevice != canvas.toDevice ||
-                      _backdrop->view != canvas.view))
-        dropBackdrop();
-    // Two children at least, since a cover alone is one copy already; those inside a backdrop need none of their own.
-    if (!_backdrop && backdropsInProgress == 0 && still - cover >= 2 && canvas.isUpright()) {
-        ++backdropsInProgress;
-        const auto done = qScopeGuard([] { --backdropsInProgress; });
-        const QRect pixels = canvas.view.toAlignedRect();
-        QImage image(pixels.size(), QImage::Format_RGB32);
-        QPainter painter(&image);
-        painter.setRenderHints(canvas.painter.renderHints());
-        const Canvas inImage{painter, canvas.toDevice * QTransform::fromTranslate(-pixels.x(), -pixels.y()),
-                             QRectF(QPointF(), pixels.size()), canvas.opacity};
-        for (int child = cover; child < still; ++child)
-            _children[child]->paint(inImage);
-        painter.end();
-        _backdrop = Backdrop{image, canvas.toDevice, canvas.view, cover, still};
-    }
-    int next = cover;
-    if (_backdrop) {
-        canvas.inPixels().drawImage(canvas.view.toAlignedRect().topLeft(), _backdrop->image);
-        next = _backdrop->end;
-    }
-    for (; next < numChildren(); ++next)
-        _children[next]->paint(canvas);
-}
-
-void Container::childChanged(const Node& child)
-{
-    if (!_isCovered && !_backdrop)
-        return;
-    const int index = childIndex(child);
-    _firstChanged = std::min(_firstChanged, index < 0 ? 0 : index);
-    if (_backdrop && (index < 0 || index < _backdrop->end))
-        dropBackdrop();
-}
-
-void Container::dropBackdrop() const
-{
-    _backdrop.reset();
+    for (auto child = isCovered ? std::prev(cover.base()) : _children.begin(); child != _children.end(); ++child)
+        (*child)->paint(canvas);
 }
 
 bool Container::contentCovers(const Canvas& canvas) const

@@ -55,22 +55,8 @@ protected:
     bool contentCovers(const Canvas& canvas) const override;
     Hit hitContent(QPointF point) override;
     QPainterPath outline() const override;
-    void childChanged(const Node& child) override;
 
 private:
-    /// The children from an opaque one that fills the view up to the first that has changed, drawn together once
-    /// they stand still, so that what moves over them costs one copy of the screen and not all of them again.
-    struct Backdrop {
-        QImage image;
-        QTransform toDevice;
-        QRectF view;
-        int cover = 0;
-        int end = 0;
-    };
-
-    void paintOver(const Canvas& canvas, int cover) const;
-    void dropBackdrop() const;
-
     std::shared_ptr<Node> childNamed(const QString& name) const;
     [[noreturn]] void throwMissingChild(const QString& name) const;
     static void followParentsStage(const std::shared_ptr<Node>& root);
@@ -78,12 +64,6 @@ private:
     std::vector<std::shared_ptr<Node>> _children;
     Graphics _graphics{{this, &Container::contentChanged}};
     bool _mouseChildren = true;
-    mutable std::optional<Backdrop> _backdrop;
-    /// Whether the last paint began at a cover, after which changes are told apart by child.
-    mutable bool _isCovered = false;
-    /// The lowest child that has changed since the last paint, and between the two paints before.
-    mutable int _firstChanged = 0;
-    mutable int _firstChangedBefore = 0;
 };
 
 }

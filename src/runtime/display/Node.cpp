@@ -197,17 +197,15 @@ void Node::contentChanged()
 void Node::placementChanged(bool wasDrawn)
 {
     if (_parent)
-        _parent->changed(wasDrawn || isDrawn() || _masked, this);
+        _parent->changed(wasDrawn || isDrawn() || _masked);
 }
 
-void Node::changed(bool needsPaint, const Node* child)
+void Node::changed(bool needsPaint)
 {
     _knownBounds.reset();
     _raster.discard();
-    if (child)
-        childChanged(*child);
     if (_parent)
-        _parent->changed(needsPaint && (isDrawn() || _masked), this);
+        _parent->changed(needsPaint && (isDrawn() || _masked));
     else if (_stage && needsPaint)
         _stage->paintRequested.dispatch();
 }

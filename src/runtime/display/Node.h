@@ -114,8 +114,6 @@ protected:
     virtual QPainterPath outline() const;
     /// Called after the node has joined or left the stage, before the event says so.
     virtual void stageChanged() {}
-    /// Called when a child or something inside it has changed.
-    virtual void childChanged(const Node&) {}
 
     /// A hit on this node as a target, or as switched off when it takes no input.
     Hit hitOnSelf();
@@ -137,7 +135,7 @@ private:
     Canvas enter(const Canvas& parentCanvas) const;
     bool isDrawn() const { return _visible && _onCurrentFrame && !_masked; }
     void placementChanged(bool wasDrawn = false);
-    void changed(bool needsPaint, const Node* child = nullptr);
+    void changed(bool needsPaint);
 
     void paint(const Canvas& parentCanvas) const;
     void paintClipped(const Canvas& canvas) const;
