@@ -7,6 +7,7 @@
 #include "support/TestApp.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QTouchEvent>
 
 namespace oru::test {
@@ -204,6 +205,100 @@ TEST(Painting, AppliesMasksOpacityShadowsAndChangesInsideACache)
     EXPECT_NEAR(image.pixelColor(150, 50).red(), 153, 2);
     EXPECT_LT(image.pixelColor(350, 101).red(), 235);
     EXPECT_EQ(image.pixelColor(505, 5), QColor(Qt::blue));
+}
+
+/// A screen, a dim over it and a panel with a header: what the panel hides is left out, and nothing else changes.
+TEST(Painting, LeavesOutWhatOpaquePixelsAboveHideAndNothingElse)
+{
+    struct Case {
+        const char* name;
+        std::function<void(Container& panel)> change;
+        bool hidesProbe;
+    };
+    const Case cases[] = {
+        {"as it is", [](Container&) {}, true},
+        {"between pixels",
+         [](Container& panel) {
+             panel.setPos({203.4, 150.6});
+         },
+         true},
+        {"enlarged", [](Container& panel) { panel.setScale(1.25); }, true},
+        {"past the edge",
+         [](Container& panel) {
+             panel.setPos({700.4, 150});
+         },
+         false},
+        {"faded", [](Container& panel) { panel.setAlpha(0.99); }, false},
+        {"clipped", [](Container& panel) { panel.setClipRect(QRectF(0, 0, 90, 90)); }, false},
+        {"turned", [](Container& panel) { panel.setRotation(5); }, false},
+        {"masked",
+         [](Container& panel) {
+             panel.setMask(addBox<Shape>(*panel.parent(), "mask", {200, 150, 90, 90}, Qt::green));
+         },
+         false},
+    };
+    for (const Case& test : cases) {
+        TestApp app;
+        app.stage().addChild(std::make_shared<Bitmap>(Artwork::box({1024, 768}, {.fill = Qt::blue})));
+        const auto probe = std::make_shared<Probe>();
+        probe->setPos({400, 300});
+        app.stage().addChild(probe);
+        const auto dim = std::make_shared<Shape>();
+        dim->graphics().fillRect({0, 0, 1024, 768}, rgb(0x000000, 0.4));
+        app.stage().addChild(dim);
+        const auto panel = std::make_shared<Container>();
+        panel->setPos({200, 150});
+        panel->addChild(std::make_shared<Bitmap>(Artwork::box({600, 400}, {.fill = QColor(0x806020), .radius = 20})));
+        panel->addChild(std::make_shared<Bitmap>(Artwork::box({600, 60}, {.fill = Qt::white, .radius = 20})));
+        addBox(*panel, "label", {50, 100, 200, 40}, Qt::red);
+        app.stage().addChild(panel);
+        test.change(*panel);
+
+        const QImage drawn = app.grab(); // learns which bitmaps are opaque
+        probe->painted = 0;
+        EXPECT_EQ(app.grab(), drawn) << test.name;
+        EXPECT_EQ(probe->painted == 0, test.hidesProbe) << test.name;
+    }
+}
+
+/// A bitmap's rows of one colour are filled and the rest copied or blended: together, the same pixels as the drawing.
+TEST(Painting, ShowsABitmapExactlyWhateverOfItIsOneColour)
+{
+    const auto stripes = [](QSizeF size, bool rounded) {
+        return std::make_shared<Artwork>(size, [size, rounded](const Canvas& canvas) {
+            QPainter& painter = canvas.inLocal();
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(QColor(0x3366cc));
+            painter.drawRoundedRect(QRectF({}, size), rounded ? 16 : 0, rounded ? 16 : 0);
+            painter.fillRect(QRectF(0, size.height() * 0.8, size.width(), 2), Qt::red);
+            painter.fillRect(QRectF(size.width() / 2, 0, 3, size.height() * 0.3), Qt::green);
+        });
+    };
+    const struct {
+        const char* name;
+        std::shared_ptr<const Artwork> artwork;
+    } cases[] = {
+        {"one colour", Artwork::box({300, 200}, {.fill = Qt::darkCyan})},
+        {"one colour, rounded", Artwork::box({300, 200}, {.fill = Qt::darkCyan, .radius = 24})},
+        {"striped", stripes({300, 200}, false)},
+        {"striped, rounded", stripes({300, 200}, true)},
+        {"fading", Artwork::box({300, 200}, {.fill = Qt::white, .fillTo = Qt::black, .radius = 8})},
+    };
+    for (const auto& test : cases) {
+        TestApp app;
+        const auto bitmap = std::make_shared<Bitmap>(test.artwork);
+        bitmap->setPos({40, 30});
+        app.stage().addChild(bitmap);
+        app.grab();
+        const QImage shown = app.grab().copy(40, 30, 300, 200).convertToFormat(QImage::Format_RGB32);
+
+        QImage expected(300, 200, QImage::Format_RGB32);
+        expected.fill(Qt::white);
+        QPainter(&expected).drawImage(0, 0,
+                                      Raster::render({300, 200}, test.artwork->bounds(),
+                                                     [&](const Canvas& canvas) { test.artwork->paint(canvas); }));
+        EXPECT_EQ(shown, expected) << test.name;
+    }
 }
 
 }

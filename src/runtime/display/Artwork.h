@@ -31,7 +31,7 @@ public:
 
     QRectF bounds() const { return _bounds; }
     void paint(const Canvas& canvas) const { _raster.paint(canvas, _bounds, _drawing); }
-    bool covers(const Canvas& canvas) const { return _raster.covers(canvas, _bounds); }
+    QRect opaquePixels(const Canvas& canvas) const { return _raster.opaquePixels(canvas, _bounds); }
 
     /// Told by each node that shows the artwork on a stage as it comes and goes.
     void show() const { ++_shown; }

@@ -24,7 +24,10 @@ public:
 
 protected:
     QRectF contentBounds() const override { return _artwork ? _artwork->bounds() : QRectF(); }
-    bool contentCovers(const Canvas& canvas) const override { return _artwork && _artwork->covers(canvas); }
+    QRegion contentOpaquePixels(const Canvas& canvas) const override
+    {
+        return _artwork ? _artwork->opaquePixels(canvas) : QRegion();
+    }
 
     void paintContent(const Canvas& canvas) const override
     {

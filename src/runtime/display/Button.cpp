@@ -59,8 +59,14 @@ void Button::show(State state)
 void Button::paintContent(const Canvas& canvas) const
 {
     constexpr double DISABLED_OPACITY = 0.45;
-    Container::paintContent(
-        {canvas.painter, canvas.toDevice, canvas.view, canvas.opacity * (_enabled ? 1 : DISABLED_OPACITY)});
+    Canvas faded = canvas;
+    faded.opacity *= _enabled ? 1 : DISABLED_OPACITY;
+    Container::paintContent(faded);
+}
+
+QRegion Button::contentOpaquePixels(const Canvas& canvas) const
+{
+    return _enabled ? Container::contentOpaquePixels(canvas) : QRegion();
 }
 
 Node::Hit Button::hitContent(QPointF point)

@@ -24,6 +24,7 @@ public:
 
 protected:
     void paintContent(const Canvas& canvas) const override;
+    QRegion contentOpaquePixels(const Canvas& canvas) const override;
     Hit hitContent(QPointF point) override;
 
 private:

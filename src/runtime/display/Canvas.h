@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QRectF>
+#include <QRegion>
 #include <QTransform>
 
 class QPainter;
@@ -15,6 +16,9 @@ struct Canvas {
     /// The device pixels that can still be seen.
     QRectF view;
     double opacity = 1;
+    /// Device pixels that something painted later covers with opaque pixels, so what lies under them need not be
+    /// painted: a panel over a screen costs its own pixels and not those of the screen too.
+    QRegion hidden;
 
     /// Readies the painter for drawing in the node's coordinates.
     QPainter& inLocal() const;
@@ -24,6 +28,10 @@ struct Canvas {
     QRect pixelsOf(const QRectF& rect) const;
     /// True when the node is neither turned nor mirrored.
     bool isUpright() const;
+    /// The parts of a rectangle of device pixels that are not hidden.
+    QRegion unhiddenParts(const QRect& pixels) const;
+    /// Whether all that is painted within a rectangle of device pixels, smoothed edges included, is hidden.
+    bool hides(const QRectF& pixels) const;
 };
 
 }

@@ -114,19 +114,29 @@ QRectF Container::contentBounds() const
 
 void Container::paintContent(const Canvas& canvas) const
 {
-    // Whatever lies under a child that fills the view would only be painted over.
-    const auto cover =
-        std::find_if(_children.rbegin(), _children.rend(), [&](const auto& child) { return child->covers(canvas); });
-    const bool isCovered = cover != _children.rend();
-    if (!isCovered)
-        _graphics.paint(canvas);
-    for (auto child = isCovered ? std::prev(cover.base()) : _children.begin(); child != _children.end(); ++child)
-        (*child)->paint(canvas);
+    // Whatever lies under the opaque pixels of a child would only be painted over.
+    QVarLengthArray<QRegion, 32> hiddenUnder(numChildren());
+    QRegion hidden = canvas.hidden;
+    for (int child = numChildren() - 1; child >= 0; --child) {
+        hiddenUnder[child] = hidden;
+        hidden += _children[child]->opaquePixels(canvas);
+    }
+    Canvas under = canvas;
+    under.hidden = hidden;
+    if (!under.hides(canvas.toDevice.mapRect(_graphics.bounds())))
+        _graphics.paint(under);
+    for (int child = 0; child < numChildren(); ++child) {
+        under.hidden = hiddenUnder[child];
+        _children[child]->paint(under);
+    }
 }
 
-bool Container::contentCovers(const Canvas& canvas) const
+QRegion Container::contentOpaquePixels(const Canvas& canvas) const
 {
-    return std::ranges::any_of(_children, [&](const auto& child) { return child->covers(canvas); });
+    QRegion opaque;
+    for (const auto& child : _children)
+        opaque += child->opaquePixels(canvas);
+    return opaque;
 }
 
 Node::Hit Container::hitContent(QPointF point)

@@ -52,7 +52,7 @@ public:
 protected:
     QRectF contentBounds() const override;
     void paintContent(const Canvas& canvas) const override;
-    bool contentCovers(const Canvas& canvas) const override;
+    QRegion contentOpaquePixels(const Canvas& canvas) const override;
     Hit hitContent(QPointF point) override;
     QPainterPath outline() const override;
 

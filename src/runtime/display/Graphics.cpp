@@ -85,10 +85,13 @@ void Graphics::paint(const Canvas& canvas) const
     for (const Figure& figure : _figures) {
         if (figure.color.alpha() == 0)
             continue;
-        if (figure.isPlainRect && canvas.isUpright())
-            canvas.inPixels().fillRect(canvas.pixelsOf(figure.area.boundingRect()), figure.color);
-        else
+        if (figure.isPlainRect && canvas.isUpright()) {
+            QPainter& painter = canvas.inPixels();
+            for (const QRect& part : canvas.unhiddenParts(canvas.pixelsOf(figure.area.boundingRect())))
+                painter.fillRect(part, figure.color);
+        } else {
             canvas.inLocal().fillPath(figure.area, figure.color);
+        }
     }
 }
 

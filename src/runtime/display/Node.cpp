@@ -212,7 +212,8 @@ void Node::changed(bool needsPaint)
 
 Canvas Node::enter(const Canvas& parentCanvas) const
 {
-    return {parentCanvas.painter, toParent() * parentCanvas.toDevice, parentCanvas.view, parentCanvas.opacity * _alpha};
+    return {parentCanvas.painter, toParent() * parentCanvas.toDevice, parentCanvas.view, parentCanvas.opacity * _alpha,
+            parentCanvas.hidden};
 }
 
 void Node::paint(const Canvas& parentCanvas) const
@@ -221,7 +222,7 @@ void Node::paint(const Canvas& parentCanvas) const
         return;
     Canvas canvas = enter(parentCanvas);
     const QRectF pixels = canvas.toDevice.mapRect(localBounds());
-    if (!pixels.intersects(canvas.view))
+    if (!pixels.intersects(canvas.view) || isHidden(canvas))
         return;
     if (!_clipRect && !_mask)
         return paintClipped(canvas);
@@ -243,8 +244,7 @@ void Node::paint(const Canvas& parentCanvas) const
 void Node::paintClipped(const Canvas& canvas) const
 {
     if (_dropShadow) {
-        const double reach = _dropShadow->blur + _dropShadow->offset.manhattanLength();
-        const QRectF area = localBounds().adjusted(-reach, -reach, reach, reach);
+        const QRectF area = shadowArea();
         _raster.paint(canvas, area, [&](const Canvas& bitmap) { paintWithShadow(bitmap, area); });
     } else if (_cacheAsBitmap) {
         _raster.paint(canvas, localBounds(), [this](const Canvas& bitmap) { paintContent(bitmap); });
@@ -268,15 +268,29 @@ void Node::paintWithShadow(const Canvas& canvas, const QRectF& area) const
     paintContent(canvas);
 }
 
-bool Node::covers(const Canvas& parentCanvas) const
+QRectF Node::shadowArea() const
 {
-    if (!isDrawn() || _mask)
-        return false;
+    const double reach = _dropShadow->blur + _dropShadow->offset.manhattanLength();
+    return localBounds().adjusted(-reach, -reach, reach, reach);
+}
+
+bool Node::isHidden(const Canvas& canvas) const
+{
+    return canvas.hides(canvas.toDevice.mapRect(_dropShadow ? shadowArea() : localBounds()));
+}
+
+QRegion Node::opaquePixels(const Canvas& parentCanvas) const
+{
+    if (!isDrawn() || _mask || _alpha < 1)
+        return {};
     const Canvas canvas = enter(parentCanvas);
-    if (canvas.opacity < 1 || !QRectF(canvas.pixelsOf(localBounds())).contains(canvas.view))
-        return false;
-    // What a cached node holds is drawn into its own bitmap, so only that bitmap knows whether it is opaque.
-    return _cacheAsBitmap && !_dropShadow ? _raster.covers(canvas, localBounds()) : contentCovers(canvas);
+    if (canvas.opacity < 1 || !canvas.toDevice.mapRect(localBounds()).intersects(canvas.view))
+        return {};
+    // What a cached node holds is drawn into its own bitmap, so only that bitmap knows where it is opaque.
+    const QRegion opaque = _dropShadow      ? _raster.opaquePixels(canvas, shadowArea())
+                           : _cacheAsBitmap ? _raster.opaquePixels(canvas, localBounds())
+                                            : contentOpaquePixels(canvas);
+    return _clipRect ? opaque & canvas.pixelsOf(*_clipRect) : opaque;
 }
 
 Node::Hit Node::hitTest(QPointF parentPoint)

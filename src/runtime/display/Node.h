@@ -107,8 +107,8 @@ protected:
 
     virtual QRectF contentBounds() const = 0;
     virtual void paintContent(const Canvas& canvas) const = 0;
-    /// Whether the content is known to hide everything in the canvas's view.
-    virtual bool contentCovers(const Canvas&) const { return false; }
+    /// The device pixels that the content is known to cover with opaque ones, or an empty rectangle.
+    virtual QRegion contentOpaquePixels(const Canvas&) const { return {}; }
     virtual Hit hitContent(QPointF point);
     /// What the node lets through when it is another's mask.
     virtual QPainterPath outline() const;
@@ -140,7 +140,10 @@ private:
     void paint(const Canvas& parentCanvas) const;
     void paintClipped(const Canvas& canvas) const;
     void paintWithShadow(const Canvas& canvas, const QRectF& area) const;
-    bool covers(const Canvas& parentCanvas) const;
+    QRegion opaquePixels(const Canvas& parentCanvas) const;
+    QRectF shadowArea() const;
+    /// Whether something painted later hides all that the node would paint.
+    bool isHidden(const Canvas& canvas) const;
     Hit hitTest(QPointF parentPoint);
 
     QString _name;

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QScopeGuard>
 
+#include <array>
 #include <cstring>
 
 namespace oru::inline runtime {
@@ -14,6 +15,7 @@ constexpr qsizetype LARGEST_BITMAP_BYTES = CACHE_BYTES / 4;
 /// A drawing that grows or shrinks frame by frame would otherwise fill the cache.
 constexpr size_t SIZES_KEPT = 6;
 constexpr size_t SIZES_ASKED = 12;
+constexpr qsizetype MIN_HIDING_PIXELS = 64 * 64;
 
 struct CacheKey {
     const Raster* raster;
@@ -31,13 +33,18 @@ size_t qHash(const CacheKey& key, size_t seed)
 
 /// A cached drawing, without its fully transparent margins: a label's box is mostly empty. Copying opaque pixels costs
 /// a fraction of blending them, so a bitmap that is opaque but for its rim (a box with round corners) keeps its opaque
-/// middle as a second view of the same pixels.
+/// middle as a second view of the same pixels. Filling with one colour costs a third of copying, so the rows of that
+/// middle that are all one colour, as most of a panel or a list's row, are filled.
 struct Raster::Bitmap {
     QImage image;
     QSize drawnSize;
     QPoint offset;
+    /// The opaque middle, or the whole when it is opaque.
     QRect core;
     QImage coreView;
+    /// The rows of the core that are one colour, filled and not copied.
+    QRect band;
+    QColor bandColor;
 };
 
 namespace {
@@ -135,6 +142,25 @@ QRect opaqueCore(const QImage& image)
     return qsizetype(core.width()) * core.height() * 2 >= qsizetype(image.width()) * image.height() ? core : QRect();
 }
 
+/// The rows around the middle of an opaque part that are all the middle row's one colour, when they are most of it.
+QRect uniformBand(const QImage& image, const QRect& part)
+{
+    const int middle = part.top() + part.height() / 2;
+    const auto row = [&](int y) { return reinterpret_cast<const QRgb*>(image.constScanLine(y)) + part.left(); };
+    const QRgb* pattern = row(middle);
+    if (!std::all_of(pattern, pattern + part.width(), [colour = *pattern](QRgb pixel) { return pixel == colour; }))
+        return {};
+    const auto matches = [&](int y) { return std::memcmp(row(y), pattern, part.width() * sizeof(QRgb)) == 0; };
+    int top = middle;
+    int bottom = middle + 1;
+    while (top > part.top() && matches(top - 1))
+        --top;
+    while (bottom <= part.bottom() && matches(bottom))
+        ++bottom;
+    const QRect band(part.left(), top, part.width(), bottom - top);
+    return band.height() * 2 >= part.height() ? band : QRect();
+}
+
 Bitmap* makeBitmap(QImage image)
 {
     auto* bitmap = new Bitmap{.drawnSize = image.size()};
@@ -146,31 +172,63 @@ Bitmap* makeBitmap(QImage image)
     QImage& made = bitmap->image;
     if (isOpaque(made)) {
         made.reinterpretAsFormat(QImage::Format_RGB32); // copied, not blended
+        bitmap->core = made.rect();
+        bitmap->coreView = made;
     } else if (const QRect core = opaqueCore(made); !core.isEmpty()) {
         bitmap->core = core;
         bitmap->coreView = QImage(made.constScanLine(core.top()) + core.left() * 4, core.width(), core.height(),
                                   made.bytesPerLine(), QImage::Format_RGB32);
     }
+    if (!bitmap->core.isEmpty()) {
+        bitmap->band = uniformBand(made, bitmap->core);
+        if (!bitmap->band.isEmpty())
+            bitmap->bandColor = QColor::fromRgb(made.pixel(bitmap->band.topLeft()));
+    }
     return bitmap;
 }
 
-void drawUpright(QPainter& painter, QPoint at, const Bitmap& bitmap)
+/// Draws a part of an image, given in the image's pixels, with what the canvas hides left out.
+void drawUnhidden(const Canvas& canvas, QPoint at, const QImage& image, const QRect& part)
+{
+    QPainter& painter = canvas.inPixels();
+    for (const QRect& shown : canvas.unhiddenParts(part.translated(at)))
+        painter.drawImage(shown.topLeft(), image, shown.translated(-at));
+}
+
+/// The parts of a rectangle outside another that lies inside it: the bands above, below, left and right of it.
+std::array<QRect, 4> around(const QRect& outer, const QRect& inner)
+{
+    return {{
+        {outer.left(), outer.top(), outer.width(), inner.top() - outer.top()},
+        {outer.left(), inner.bottom() + 1, outer.width(), outer.bottom() - inner.bottom()},
+        {outer.left(), inner.top(), inner.left() - outer.left(), inner.height()},
+        {inner.right() + 1, inner.top(), outer.right() - inner.right(), inner.height()},
+    }};
+}
+
+void drawUpright(const Canvas& canvas, QPoint at, const Bitmap& bitmap)
 {
     at += bitmap.offset;
-    if (bitmap.core.isEmpty())
-        return painter.drawImage(at, bitmap.image);
-    const QRect& core = bitmap.core;
     const QRect whole = bitmap.image.rect();
-    painter.drawImage(at + core.topLeft(), bitmap.coreView);
-    const QRect rim[] = {
-        {whole.left(), whole.top(), whole.width(), core.top()},
-        {whole.left(), core.bottom() + 1, whole.width(), whole.bottom() - core.bottom()},
-        {whole.left(), core.top(), core.left(), core.height()},
-        {core.right() + 1, core.top(), whole.right() - core.right(), core.height()},
-    };
-    for (const QRect& part : rim) {
+    const QRect& core = bitmap.core;
+    if (core.isEmpty())
+        return drawUnhidden(canvas, at, bitmap.image, whole);
+    const QPoint coreAt = at + core.topLeft();
+    // Faded, a fill and a copy may round one level apart.
+    if (bitmap.band.isEmpty() || canvas.opacity < 1) {
+        drawUnhidden(canvas, coreAt, bitmap.coreView, bitmap.coreView.rect());
+    } else {
+        QPainter& painter = canvas.inPixels();
+        for (const QRect& shown : canvas.unhiddenParts(bitmap.band.translated(at)))
+            painter.fillRect(shown, bitmap.bandColor);
+        for (const QRect& part : around(core, bitmap.band)) {
+            if (!part.isEmpty())
+                drawUnhidden(canvas, coreAt, bitmap.coreView, part.translated(-core.topLeft()));
+        }
+    }
+    for (const QRect& part : around(whole, core)) {
         if (!part.isEmpty())
-            painter.drawImage(at + part.topLeft(), bitmap.image, part);
+            drawUnhidden(canvas, at, bitmap.image, part);
     }
 }
 
@@ -238,7 +296,7 @@ void Raster::paint(const Canvas& canvas, const QRectF& bounds, const Drawing& dr
     if (!bitmap)
         bitmap = &store(size, bounds, drawing);
     if (canvas.isUpright())
-        drawUpright(canvas.inPixels(), canvas.pixelsOf(bounds).topLeft(), *bitmap);
+        drawUpright(canvas, canvas.pixelsOf(bounds).topLeft(), *bitmap);
     else
         canvas.inLocal().drawImage(placed(bounds, *bitmap), bitmap->image);
 }
@@ -272,13 +330,19 @@ const Raster::Bitmap* Raster::coveringBitmap(QSize size) const
     return best;
 }
 
-bool Raster::covers(const Canvas& canvas, const QRectF& bounds) const
+QRect Raster::opaquePixels(const Canvas& canvas, const QRectF& bounds) const
 {
+    // A drawing inside another's bitmap is drawn as vectors, and a turned one is resampled.
+    if (drawingsInProgress > 0 || !canvas.isUpright() || bounds.isEmpty())
+        return {};
     const QRect pixels = canvas.pixelsOf(bounds);
-    if (!canvas.isUpright() || !QRectF(pixels).contains(canvas.view))
-        return false;
     const Bitmap* bitmap = cache().object({this, pixels.size()});
-    return bitmap && !bitmap->image.hasAlphaChannel();
+    if (!bitmap)
+        return {};
+    const QRect opaque = bitmap->core.translated(pixels.topLeft() + bitmap->offset);
+    // A small one would cost more to account for than it saves.
+    const QRect seen = opaque & canvas.view.toRect();
+    return qsizetype(seen.width()) * seen.height() >= MIN_HIDING_PIXELS ? opaque : QRect();
 }
 
 void Raster::discard() const

@@ -22,8 +22,8 @@ public:
 
     /// Paints the drawing, which must stay inside `bounds`.
     void paint(const Canvas& canvas, const QRectF& bounds, const Drawing& drawing) const;
-    /// Whether painting is known to hide everything in the canvas's view.
-    bool covers(const Canvas& canvas, const QRectF& bounds) const;
+    /// The device pixels that painting is known to cover with opaque ones; empty until a bitmap has been drawn.
+    QRect opaquePixels(const Canvas& canvas, const QRectF& bounds) const;
     /// Forgets the bitmaps, after the drawing has changed.
     void discard() const;
 

@@ -28,10 +28,12 @@ void Stage::render(QPainter& painter, const QRect& area) const
 {
     const double ratio = painter.device()->devicePixelRatio();
     const QTransform toDevice = QTransform::fromScale(ratio, ratio);
-    const Canvas canvas{painter, toDevice, toDevice.mapRect(QRectF(area))};
+    Canvas canvas{painter, toDevice, toDevice.mapRect(QRectF(area))};
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    if (!contentCovers(canvas))
-        canvas.inPixels().fillRect(canvas.view, Qt::white);
+    canvas.hidden = contentOpaquePixels(canvas);
+    for (const QRect& part : canvas.unhiddenParts(canvas.view.toAlignedRect()))
+        canvas.inPixels().fillRect(part, Qt::white);
+    canvas.hidden = {};
     paintContent(canvas);
 }
 
