@@ -264,14 +264,15 @@ TEST(Painting, LeavesOutWhatOpaquePixelsAboveHideAndNothingElse)
 /// A bitmap's rows of one colour are filled and the rest copied or blended: together, the same pixels as the drawing.
 TEST(Painting, ShowsABitmapExactlyWhateverOfItIsOneColour)
 {
-    const auto stripes = [](QSizeF size, bool rounded) {
-        return std::make_shared<Artwork>(size, [size, rounded](const Canvas& canvas) {
+    // A line across, and a line down a part or the whole of the height.
+    const auto stripes = [](QSizeF size, bool rounded, double down) {
+        return std::make_shared<Artwork>(size, [=](const Canvas& canvas) {
             QPainter& painter = canvas.inLocal();
             painter.setPen(Qt::NoPen);
             painter.setBrush(QColor(0x3366cc));
             painter.drawRoundedRect(QRectF({}, size), rounded ? 16 : 0, rounded ? 16 : 0);
             painter.fillRect(QRectF(0, size.height() * 0.8, size.width(), 2), Qt::red);
-            painter.fillRect(QRectF(size.width() / 2, 0, 3, size.height() * 0.3), Qt::green);
+            painter.fillRect(QRectF(size.width() / 3, 0, 3, size.height() * down), Qt::green);
         });
     };
     const struct {
@@ -280,8 +281,9 @@ TEST(Painting, ShowsABitmapExactlyWhateverOfItIsOneColour)
     } cases[] = {
         {"one colour", Artwork::box({300, 200}, {.fill = Qt::darkCyan})},
         {"one colour, rounded", Artwork::box({300, 200}, {.fill = Qt::darkCyan, .radius = 24})},
-        {"striped", stripes({300, 200}, false)},
-        {"striped, rounded", stripes({300, 200}, true)},
+        {"striped", stripes({300, 200}, false, 0.3)},
+        {"striped, rounded", stripes({300, 200}, true, 0.3)},
+        {"striped all the way down", stripes({300, 200}, true, 1)},
         {"fading", Artwork::box({300, 200}, {.fill = Qt::white, .fillTo = Qt::black, .radius = 8})},
     };
     for (const auto& test : cases) {

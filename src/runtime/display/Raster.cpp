@@ -61,18 +61,22 @@ QCache<CacheKey, Bitmap>& cache()
 /// own, which would cost the time and the memory twice over.
 int drawingsInProgress = 0;
 
-// In blocks, so that the compiler can take many pixels at a time.
+// In blocks of a fixed length, which the compiler turns into instructions that take many pixels at a time.
 bool allOpaque(const QRgb* pixels, qsizetype count)
 {
     constexpr qsizetype BLOCK = 256;
-    for (qsizetype start = 0; start < count; start += BLOCK) {
+    qsizetype start = 0;
+    for (; start + BLOCK <= count; start += BLOCK) {
         QRgb all = 0xffffffff;
-        for (qsizetype i = start; i < std::min(count, start + BLOCK); ++i)
-            all &= pixels[i];
+        for (qsizetype i = 0; i < BLOCK; ++i)
+            all &= pixels[start + i];
         if (qAlpha(all) != 255)
             return false;
     }
-    return true;
+    QRgb all = 0xffffffff;
+    for (; start < count; ++start)
+        all &= pixels[start];
+    return qAlpha(all) == 255;
 }
 
 bool isOpaque(const QImage& image)
@@ -124,41 +128,47 @@ std::pair<int, int> opaqueRun(const QImage& image, int y)
     return {left, right};
 }
 
-/// The band of rows around the middle that are opaque as far as the middle row is, when it is most of the bitmap.
-QRect opaqueCore(const QImage& image)
+/// Of the columns of `part`, the rows around its middle that are the same as the middle row. Comparing rows costs a
+/// fraction of looking at every pixel, and a box is mostly such rows.
+QRect repeatsOfMiddle(const QImage& image, const QRect& part)
 {
-    const int middle = image.height() / 2;
-    const auto [left, right] = opaqueRun(image, middle);
-    const auto reaches = [&image, from = left, width = right - left](int y) {
-        return allOpaque(reinterpret_cast<const QRgb*>(image.constScanLine(y)) + from, width);
-    };
+    const int middle = part.top() + part.height() / 2;
+    const auto row = [&](int y) { return image.constScanLine(y) + part.left() * 4; };
+    const auto repeats = [&](int y) { return std::memcmp(row(y), row(middle), part.width() * 4) == 0; };
     int top = middle;
     int bottom = middle + 1;
+    while (top > part.top() && repeats(top - 1))
+        --top;
+    while (bottom <= part.bottom() && repeats(bottom))
+        ++bottom;
+    return {part.left(), top, part.width(), bottom - top};
+}
+
+/// The rows of an opaque part that are all the middle row's one colour, when they are most of it.
+QRect uniformBand(const QImage& image, const QRect& part, const QRect& repeats)
+{
+    const auto* middle = reinterpret_cast<const QRgb*>(image.constScanLine(repeats.top())) + part.left();
+    const bool isUniform =
+        std::all_of(middle, middle + part.width(), [colour = *middle](QRgb pixel) { return pixel == colour; });
+    return isUniform && repeats.height() * 2 >= part.height() ? repeats : QRect();
+}
+
+/// The band of rows around the middle that are opaque as far as the middle row is, when it is most of the bitmap.
+QRect opaqueCore(const QImage& image, const QRect& repeats)
+{
+    const int left = repeats.left();
+    const int width = repeats.width();
+    const auto reaches = [&](int y) {
+        return allOpaque(reinterpret_cast<const QRgb*>(image.constScanLine(y)) + left, width);
+    };
+    int top = repeats.top();
+    int bottom = repeats.bottom() + 1;
     while (top > 0 && reaches(top - 1))
         --top;
     while (bottom < image.height() && reaches(bottom))
         ++bottom;
-    const QRect core(left, top, right - left, bottom - top);
+    const QRect core(left, top, width, bottom - top);
     return qsizetype(core.width()) * core.height() * 2 >= qsizetype(image.width()) * image.height() ? core : QRect();
-}
-
-/// The rows around the middle of an opaque part that are all the middle row's one colour, when they are most of it.
-QRect uniformBand(const QImage& image, const QRect& part)
-{
-    const int middle = part.top() + part.height() / 2;
-    const auto row = [&](int y) { return reinterpret_cast<const QRgb*>(image.constScanLine(y)) + part.left(); };
-    const QRgb* pattern = row(middle);
-    if (!std::all_of(pattern, pattern + part.width(), [colour = *pattern](QRgb pixel) { return pixel == colour; }))
-        return {};
-    const auto matches = [&](int y) { return std::memcmp(row(y), pattern, part.width() * sizeof(QRgb)) == 0; };
-    int top = middle;
-    int bottom = middle + 1;
-    while (top > part.top() && matches(top - 1))
-        --top;
-    while (bottom <= part.bottom() && matches(bottom))
-        ++bottom;
-    const QRect band(part.left(), top, part.width(), bottom - top);
-    return band.height() * 2 >= part.height() ? band : QRect();
 }
 
 Bitmap* makeBitmap(QImage image)
@@ -174,16 +184,20 @@ Bitmap* makeBitmap(QImage image)
         made.reinterpretAsFormat(QImage::Format_RGB32); // copied, not blended
         bitmap->core = made.rect();
         bitmap->coreView = made;
-    } else if (const QRect core = opaqueCore(made); !core.isEmpty()) {
-        bitmap->core = core;
-        bitmap->coreView = QImage(made.constScanLine(core.top()) + core.left() * 4, core.width(), core.height(),
-                                  made.bytesPerLine(), QImage::Format_RGB32);
+        bitmap->band = uniformBand(made, made.rect(), repeatsOfMiddle(made, made.rect()));
+    } else if (const auto [left, right] = opaqueRun(made, made.height() / 2); right > left) {
+        // Rows that repeat the middle one are opaque as far as it is.
+        const QRect repeats = repeatsOfMiddle(made, {left, 0, right - left, made.height()});
+        bitmap->core = opaqueCore(made, repeats);
+        if (!bitmap->core.isEmpty()) {
+            bitmap->coreView =
+                QImage(made.constScanLine(bitmap->core.top()) + bitmap->core.left() * 4, bitmap->core.width(),
+                       bitmap->core.height(), made.bytesPerLine(), QImage::Format_RGB32);
+            bitmap->band = uniformBand(made, bitmap->core, repeats);
+        }
     }
-    if (!bitmap->core.isEmpty()) {
-        bitmap->band = uniformBand(made, bitmap->core);
-        if (!bitmap->band.isEmpty())
-            bitmap->bandColor = QColor::fromRgb(made.pixel(bitmap->band.topLeft()));
-    }
+    if (!bitmap->band.isEmpty())
+        bitmap->bandColor = QColor::fromRgb(made.pixel(bitmap->band.topLeft()));
     return bitmap;
 }
 
