@@ -31,6 +31,13 @@ QRegion Canvas::unhiddenParts(const QRect& pixels) const
     return hidden.intersects(seen) ? QRegion(seen).subtracted(hidden) : QRegion(seen);
 }
 
+void Canvas::fillUnhidden(const QRect& pixels, const QColor& color) const
+{
+    QPainter& device = inPixels();
+    for (const QRect& part : unhiddenParts(pixels))
+        device.fillRect(part, color);
+}
+
 bool Canvas::hides(const QRectF& pixels) const
 {
     if (hidden.isEmpty())

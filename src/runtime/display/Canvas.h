@@ -4,6 +4,7 @@
 #include <QRegion>
 #include <QTransform>
 
+class QColor;
 class QPainter;
 
 namespace oru::inline runtime {
@@ -30,6 +31,8 @@ struct Canvas {
     bool isUpright() const;
     /// The parts of a rectangle of device pixels that are not hidden.
     QRegion unhiddenParts(const QRect& pixels) const;
+    /// Fills the parts of a rectangle of device pixels that are not hidden.
+    void fillUnhidden(const QRect& pixels, const QColor& color) const;
     /// Whether all that is painted within a rectangle of device pixels, smoothed edges included, is hidden.
     bool hides(const QRectF& pixels) const;
 };

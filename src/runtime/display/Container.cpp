@@ -123,12 +123,17 @@ void Container::paintContent(const Canvas& canvas) const
     }
     Canvas under = canvas;
     under.hidden = hidden;
-    if (!under.hides(canvas.toDevice.mapRect(_graphics.bounds())))
-        _graphics.paint(under);
+    paintUnderChildren(under);
     for (int child = 0; child < numChildren(); ++child) {
         under.hidden = hiddenUnder[child];
         _children[child]->paint(under);
     }
+}
+
+void Container::paintUnderChildren(const Canvas& under) const
+{
+    if (!under.hides(under.toDevice.mapRect(_graphics.bounds())))
+        _graphics.paint(under);
 }
 
 QRegion Container::contentOpaquePixels(const Canvas& canvas) const

@@ -52,6 +52,8 @@ public:
 protected:
     QRectF contentBounds() const override;
     void paintContent(const Canvas& canvas) const override;
+    /// Paints what lies under the children, the container's own graphics; `under` hides what the children cover.
+    virtual void paintUnderChildren(const Canvas& under) const;
     QRegion contentOpaquePixels(const Canvas& canvas) const override;
     Hit hitContent(QPointF point) override;
     QPainterPath outline() const override;

@@ -85,13 +85,10 @@ void Graphics::paint(const Canvas& canvas) const
     for (const Figure& figure : _figures) {
         if (figure.color.alpha() == 0)
             continue;
-        if (figure.isPlainRect && canvas.isUpright()) {
-            QPainter& painter = canvas.inPixels();
-            for (const QRect& part : canvas.unhiddenParts(canvas.pixelsOf(figure.area.boundingRect())))
-                painter.fillRect(part, figure.color);
-        } else {
+        if (figure.isPlainRect && canvas.isUpright())
+            canvas.fillUnhidden(canvas.pixelsOf(figure.area.boundingRect()), figure.color);
+        else
             canvas.inLocal().fillPath(figure.area, figure.color);
-        }
     }
 }
 

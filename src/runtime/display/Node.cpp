@@ -281,7 +281,7 @@ bool Node::isHidden(const Canvas& canvas) const
 
 QRegion Node::opaquePixels(const Canvas& parentCanvas) const
 {
-    if (!isDrawn() || _mask || _alpha < 1)
+    if (!isDrawn() || _mask)
         return {};
     const Canvas canvas = enter(parentCanvas);
     if (canvas.opacity < 1 || !canvas.toDevice.mapRect(localBounds()).intersects(canvas.view))

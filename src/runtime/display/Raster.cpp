@@ -232,9 +232,7 @@ void drawUpright(const Canvas& canvas, QPoint at, const Bitmap& bitmap)
     if (bitmap.band.isEmpty() || canvas.opacity < 1) {
         drawUnhidden(canvas, coreAt, bitmap.coreView, bitmap.coreView.rect());
     } else {
-        QPainter& painter = canvas.inPixels();
-        for (const QRect& shown : canvas.unhiddenParts(bitmap.band.translated(at)))
-            painter.fillRect(shown, bitmap.bandColor);
+        canvas.fillUnhidden(bitmap.band.translated(at), bitmap.bandColor);
         for (const QRect& part : around(core, bitmap.band)) {
             if (!part.isEmpty())
                 drawUnhidden(canvas, coreAt, bitmap.coreView, part.translated(-core.topLeft()));

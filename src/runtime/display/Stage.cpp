@@ -28,13 +28,16 @@ void Stage::render(QPainter& painter, const QRect& area) const
 {
     const double ratio = painter.device()->devicePixelRatio();
     const QTransform toDevice = QTransform::fromScale(ratio, ratio);
-    Canvas canvas{painter, toDevice, toDevice.mapRect(QRectF(area))};
+    const Canvas canvas{painter, toDevice, toDevice.mapRect(QRectF(area))};
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    canvas.hidden = contentOpaquePixels(canvas);
-    for (const QRect& part : canvas.unhiddenParts(canvas.view.toAlignedRect()))
-        canvas.inPixels().fillRect(part, Qt::white);
-    canvas.hidden = {};
     paintContent(canvas);
+}
+
+void Stage::paintUnderChildren(const Canvas& under) const
+{
+    // White wherever nothing opaque lies.
+    under.fillUnhidden(under.view.toAlignedRect(), Qt::white);
+    Container::paintUnderChildren(under);
 }
 
 }

@@ -28,6 +28,8 @@ public:
     Signal<> paintRequested;
 
 private:
+    void paintUnderChildren(const Canvas& under) const override;
+
     QSize _size;
     QWidget* _surface;
     Pointer _pointer{*this};
