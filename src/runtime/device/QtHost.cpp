@@ -191,14 +191,14 @@ bool QtHost::claimDataFolder(const QString& folder)
     if (IS_TABLET)
         return true;
     // A start-up that waits for a busy file asks again, and must not let go of the folder in between.
-    if (_claim)
-        return _claim->claim();
-    _claim = std::make_unique<FolderClaim>(folder);
-    _claim->onHandover = [this] {
-        _window->showNormal();
-        _window->raise();
-        _window->activateWindow();
-    };
+    if (!_claim) {
+        _claim = std::make_unique<FolderClaim>(folder);
+        _claim->onHandover = [this] {
+            _window->showNormal();
+            _window->raise();
+            _window->activateWindow();
+        };
+    }
     return _claim->claim();
 }
 
