@@ -19,6 +19,7 @@ namespace oru::test {
 namespace {
 
 using namespace coursepack;
+using testing::Ge;
 using testing::HasSubstr;
 using testing::Le;
 
@@ -156,16 +157,18 @@ TEST_F(CourseBuilder, SpeaksAtALearnersPaceAndRefusesARecordingTooFastOrPadded)
     const Pcm park = Pcm::decode(readFile(sentence));
     for (const Pcm& spoken : {cat, park}) {
         EXPECT_THAT(voicingOf(spoken).start, Le(MOST_SILENCE));
-        EXPECT_THAT(voicingOf(spoken).silenceAfter(), Le(MOST_SILENCE));
+        EXPECT_THAT(voicingOf(spoken).silenceAfter(), testing::AllOf(Ge(LEAST_SILENCE_AFTER), Le(MOST_SILENCE)));
     }
     const double pace = wordsPerMinute("We are in the park.", voicingOf(park));
     EXPECT_TRUE(pace >= SLOWEST && pace <= FASTEST) << pace;
 
-    // Every other 20 ms left out is the same voice at twice the pace.
+    // Every other 20 ms of the voice left out is the same voice at twice the pace, with the same silence after it.
     const qsizetype chunk = qsizetype(park.sampleRate) / 50 * Pcm::FRAME_BYTES;
+    const qsizetype voiceEnd = qsizetype(voicingOf(park).end * park.sampleRate) * Pcm::FRAME_BYTES;
     QByteArray hurried;
-    for (qsizetype at = 0; at < park.samples.size(); at += 2 * chunk)
-        hurried += park.samples.mid(at, chunk);
+    for (qsizetype at = 0; at < voiceEnd; at += 2 * chunk)
+        hurried += park.samples.mid(at, std::min(chunk, voiceEnd - at));
+    hurried += park.samples.sliced(voiceEnd);
     const QByteArray halfASecond(qsizetype(cat.sampleRate) / 2 * Pcm::FRAME_BYTES, 0);
     const struct {
         QString file;
@@ -225,6 +228,7 @@ TEST_F(CourseBuilder, MeasuresARecordingAsItsOwnSpeechAndNamesItsFile)
     const QJsonArray pack = build(park);
     const Pcm spoken = Pcm::decode(readFile(fileOf(pack[1]["data"][0]["question"]["sound"])));
     const QByteArray padding(qsizetype(spoken.sampleRate) * 11 / 10 * Pcm::FRAME_BYTES, '\0');
+    const auto voiceEnd = qsizetype(voicingOf(spoken).end * spoken.sampleRate) * Pcm::FRAME_BYTES;
     QByteArray quiet = spoken.samples;
     for (qint16& sample : std::span(reinterpret_cast<qint16*>(quiet.data()), size_t(quiet.size() / 2)))
         sample = qint16(sample / 4);
@@ -234,6 +238,7 @@ TEST_F(CourseBuilder, MeasuresARecordingAsItsOwnSpeechAndNamesItsFile)
     } cases[] = {
         // The made speech has 0.15 s of its own.
         {padding + spoken.samples, "1.25 s of silence before the voice, more than 0.3"},
+        {spoken.samples.first(voiceEnd), "s of silence after the voice, less than 0.1"},
         {quiet, "the voice is at -30.9 dB"},
     };
     QDir(work.path()).mkdir("recordings");

@@ -294,6 +294,10 @@ void checkSpeech(const QString& text, const Pcm& recording)
         throw Error(QString("%1 s of silence after the voice, more than %2")
                         .arg(voicing.silenceAfter(), 0, 'f', 2)
                         .arg(MOST_SILENCE));
+    if (voicing.silenceAfter() < LEAST_SILENCE_AFTER)
+        throw Error(QString("%1 s of silence after the voice, less than %2")
+                        .arg(voicing.silenceAfter(), 0, 'f', 2)
+                        .arg(LEAST_SILENCE_AFTER));
     const double pace = wordsPerMinute(text, voicing);
     if (isSentence(text) && (pace < SLOWEST || pace > FASTEST))
         throw Error(QString("spoken at %1 words a minute, not %2 to %3").arg(qRound(pace)).arg(SLOWEST).arg(FASTEST));

@@ -13,8 +13,8 @@ void checkExercise(const Exercise& exercise, const SkinIndex& skins);
 /// exercise is there twice. The Error names the faulty line.
 void checkCourse(const Course& course, const SkinIndex& skins);
 
-/// Throws an Error unless the recording of the text has the pace of a learner, little silence either side and the
-/// loudness of all other speech.
+/// Throws an Error unless the recording of the text has the pace of a learner, little silence either side, though
+/// enough after its voice for the last sound to fade, and the loudness of all other speech.
 void checkSpeech(const QString& text, const Pcm& recording);
 
 }

@@ -17,7 +17,8 @@ namespace {
 const QString SPEAK = "flite -voice rms --setf duration_stretch=%1 -f text.txt -o spoken.wav";
 // Samples are measured in the form that a decoded MP3 file has.
 const QString UNPACK = "sox -R -V1 spoken.wav -t s16 -r 44100 -c 2 samples.raw";
-const QString LEVEL = "sox -R -V1 -t s16 -r 44100 -c 2 samples.raw -t s16 even.raw trim %1 =%2 gain -l %3 pad %4 %5";
+const QString LEVEL = "sox -R -V1 -t s16 -r 44100 -c 2 samples.raw -t s16 level.raw gain -l %1";
+const QString TRIM = "sox -R -V1 -t s16 -r 44100 -c 2 level.raw -t s16 even.raw trim %1 =%2 pad %3 %4";
 const QString MONO = "sox -R -V1 -t s16 -r %1 -c 2 sound.raw -c 1 sound.wav";
 const QString ENCODE = "lame --quiet -b 64 sound.wav sound.mp3";
 constexpr double VOICE_BELOW_LEVEL = 26;
@@ -56,7 +57,7 @@ QString speechFileName(const QString& text)
 {
     static const QRegularExpression others("[^a-z0-9]+");
     const QString recipe =
-        QStringList{SPEAK, UNPACK, LEVEL, MONO, ENCODE}.join(' ') +
+        QStringList{SPEAK, UNPACK, LEVEL, TRIM, MONO, ENCODE}.join(' ') +
         QString(" %1 %2 %3 %4 %5 ").arg(LOUDNESS).arg(WORD_STRETCH).arg(PACE).arg(MARGIN).arg(VOICE_BELOW_LEVEL) + text;
     const QByteArray digest = QCryptographicHash::hash(recipe.toUtf8(), QCryptographicHash::Sha1);
     QString name = text.toLower().left(24) + ' ' + digest.toHex().left(10);
@@ -136,11 +137,14 @@ QByteArray speak(const QString& text)
             break;
         stretch *= pace / PACE;
     }
+    // The voice is found in the levelled sound, as the check measures it: a gain moves what counts as voice.
+    run(LEVEL.arg(LOUDNESS - loudnessOf(spoken.samples)), work.path());
+    const Pcm level{.sampleRate = spoken.sampleRate, .samples = readFile(work.filePath("level.raw"))};
+    voicing = voicingOf(level);
     const double from = voicing.start - MARGIN;
     const double to = voicing.end + MARGIN;
-    run(LEVEL.arg(std::max(from, 0.0))
+    run(TRIM.arg(std::max(from, 0.0))
             .arg(std::min(to, voicing.length))
-            .arg(LOUDNESS - loudnessOf(spoken.samples))
             .arg(std::max(-from, 0.0))
             .arg(std::max(to - voicing.length, 0.0)),
         work.path());

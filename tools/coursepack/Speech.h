@@ -11,6 +11,8 @@ inline constexpr double SLOWEST = 120;
 inline constexpr double FASTEST = 150;
 /// The most silence before and after the voice of any recording, in seconds, so that a word comes as it is tapped.
 inline constexpr double MOST_SILENCE = 0.3;
+/// The least silence after the voice: a last sound cut off as it fades is heard as another word.
+inline constexpr double LEAST_SILENCE_AFTER = 0.1;
 
 /// The level of all speech in decibels below full scale, as loudnessOf measures it, and how far a recording may
 /// stray from it.
