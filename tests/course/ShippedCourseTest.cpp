@@ -1,3 +1,4 @@
+#include "coursepack/CourseIndex.h"
 #include "coursepack/Speech.h"
 #include "quiz/consts/ConfigConstants.h"
 #include "quiz/consts/ExerciseType.h"
@@ -158,38 +159,45 @@ TEST(ShippedCourse, AllSpeechIsThereAndEquallyLoud)
     EXPECT_GT(sounds, LEVELS * PACKS);
 }
 
-/// Whether a pronoun of the question comes before it names anybody.
-bool asksAboutSomebodyUnnamed(const QString& question)
+/// Whether the question names whom it asks about by a name that the passage says, before any pronoun, and never as
+/// "the boy": the child hears one man's voice whoever speaks.
+bool namesWhomItAsksAbout(const QString& question, const QString& passage)
 {
     static const QRegularExpression notLetters("[^A-Za-z']+");
-    static const QStringList people{"boy", "girl", "speaker"};
+    static const QStringList unnamed{"boy", "girl", "speaker"};
     static const QStringList pronouns{"he", "his", "him", "she", "her", "they", "their", "them"};
+    const QStringList said = passage.split(notLetters, Qt::SkipEmptyParts);
     const QStringList words = question.split(notLetters, Qt::SkipEmptyParts);
+    bool named = false;
     for (qsizetype i = 0; i < words.size(); ++i) {
         const QString word = words[i].section('\'', 0, 0);
-        if (people.contains(word) || (i > 0 && word[0].isUpper()))
+        if (unnamed.contains(word.toLower()) || (pronouns.contains(word.toLower()) && !named))
             return false;
-        if (pronouns.contains(word.toLower()))
-            return true;
+        if (i > 0 && word[0].isUpper()) {
+            if (!said.contains(word))
+                return false;
+            named = true;
+        }
     }
-    return false;
+    return true;
 }
 
-// The child sees only the question, and hears a man's voice: asked about "he" or "they" of a recording that says
-// "I" or "we", the child has to work out whom the question means.
-TEST(ShippedCourse, AListeningQuestionNamesWhomItAsksAbout)
+// A recording that says "I" names its speaker, "Hi, I'm Tom.", so that a question can ask about Tom.
+TEST(ShippedCourse, AListeningQuestionNamesWhomItAsksAboutAsTheRecordingDoes)
 {
-    const TestHome home;
+    const coursepack::Course course = coursepack::readCourse(ORU_SOURCE_DIR "/assets/course/course.txt");
     QStringList unnamed;
     int asked = 0;
-    for (int pack = 0; pack < LEVELS * PACKS; ++pack) {
-        for (const QJsonValue exercise : exercisesOf(home, pack / PACKS, pack % PACKS)) {
-            if (exercise["params"]["module"] != "MC_LISTEN_TEXT")
-                continue;
-            const QString question = exercise["data"][0]["question"]["text"].toString();
-            if (asksAboutSomebodyUnnamed(question))
-                unnamed.append(QString::number(exercise["code"].toInt()) + ": " + question);
-            ++asked;
+    for (const coursepack::Level& level : course.levels) {
+        for (const coursepack::Pack& pack : level.packs) {
+            for (const coursepack::Exercise& exercise : pack.exercises) {
+                if (exercise.module != "MC_LISTEN_TEXT")
+                    continue;
+                const coursepack::Cell& prompt = exercise.questions.front().prompt;
+                if (!namesWhomItAsksAbout(prompt.text, prompt.speech))
+                    unnamed.append(QString::number(exercise.code) + ": " + prompt.text);
+                ++asked;
+            }
         }
     }
     EXPECT_GT(asked, LEVELS);
