@@ -125,7 +125,7 @@ bool AppStartupPreloadCmd::registerConfig(const QString& key, const QString& fil
         return true;
     } catch (const Error& error) {
         logger.error("{0}: {1}", file, error);
-        fail({QFileInfo(file).fileName()});
+        fail(LoadFailure::ofFile(QFileInfo(file).fileName(), error));
         return false;
     }
 }

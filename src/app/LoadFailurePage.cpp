@@ -9,11 +9,13 @@ namespace oru::app {
 namespace {
 
 // A file in use or one that takes no writes is not damaged, and the school should not look for damage.
-std::pair<QString, QString> textsFor(core::LoadFailure::Reason reason)
+std::pair<QString, QString> textsFor(const core::LoadFailure& failure)
 {
     using enum core::LoadFailure::Reason;
     using shell::AppTips;
-    switch (reason) {
+    if (!failure.key.isEmpty())
+        return {AppTips::TITLE_LOAD_FAILED, AppTips::ALERT_CONFIG_WRONG_KIND};
+    switch (failure.reason) {
     case Busy:
         return {AppTips::TITLE_DATA_BUSY, AppTips::ALERT_DATA_BUSY};
     case NotWritable:
@@ -36,11 +38,11 @@ LoadFailurePage::LoadFailurePage(QSizeF screen, const core::LoadFailure& failure
 
     const auto box = core::EmbedResourse::loadFailureBox();
     const auto file = box->child<TextField>("file");
-    file->setText(failure.file);
+    file->setText(failure.key.isEmpty() ? failure.file : failure.file + ": " + failure.key);
     // A whole path may be long: smaller type first, and then it wraps.
     if (exercise::shrinkToFit(*file) == exercise::MIN_FONT_SIZE)
         file->setWordWrap(true);
-    const auto [title, content] = textsFor(failure.reason);
+    const auto [title, content] = textsFor(failure);
     box->child<TextField>("title")->setText(title);
     box->child<TextField>("content")->setText(content);
     box->setScale(std::min(background->scaleX(), background->scaleY()));

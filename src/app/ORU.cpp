@@ -54,8 +54,8 @@ void ORU::onAddedToStage()
         settings = core::AppSettings::read();
     } catch (const Error& error) {
         logger.error("cannot read {0}: {1}", core::AppAssets::APP_SETTINGS_PATH, error);
-        return addChild(
-            std::make_shared<LoadFailurePage>(stage()->size(), core::LoadFailure{core::AppAssets::APP_SETTINGS_PATH}));
+        return addChild(std::make_shared<LoadFailurePage>(
+            stage()->size(), core::LoadFailure::ofFile(core::AppAssets::APP_SETTINGS_PATH, error)));
     }
     if (isStandAlone())
         DebugConsole::start(*this, settings.consolePassword);

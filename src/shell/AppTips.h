@@ -20,6 +20,7 @@ struct AppTips {
     static constexpr auto TITLE_DATA_TRANSFORM = "选择历史测试报告转移对象";
     static constexpr auto TITLE_LOAD_FAILED = "加载失败";
     static constexpr auto ALERT_LOAD_FAILED = "未能加载相关数据和素材";
+    static constexpr auto ALERT_CONFIG_WRONG_KIND = "配置文件中这一项的值类型不对";
     static constexpr auto TITLE_DATA_BUSY = "数据正在使用中";
     static constexpr auto ALERT_DATA_BUSY = "数据正被另一个程序使用，请稍后再试";
     static constexpr auto TITLE_DATA_NOT_WRITABLE = "无法保存数据";

@@ -5,11 +5,14 @@
 #include "core/notifications/StartupNfts.h"
 #include "runtime/assets/AssetFile.h"
 #include "runtime/assets/AssetPreloader.h"
+#include "runtime/base/Json.h"
 #include "runtime/log/DebugConsole.h"
 #include "runtime/skins/ClassSpace.h"
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
 
 namespace oru::test {
 namespace {
@@ -227,6 +230,67 @@ TEST(Startup, NamesTheFileWithoutWhichItCannotGoOn)
         EXPECT_FALSE(QFile::exists(database));
         if (path == "oruskin.pak")
             app.screenshot("load-failure");
+    }
+}
+
+/// The value at a path of keys and rows joined by '/', with another value put there; an undefined one removes the key.
+QJsonValue replacedAt(const QJsonValue& holder, QStringView path, const QJsonValue& value)
+{
+    if (path.isEmpty())
+        return value;
+    const qsizetype slash = path.indexOf('/');
+    const QString name = path.first(slash < 0 ? path.size() : slash).toString();
+    const QStringView rest = slash < 0 ? QStringView() : path.sliced(slash + 1);
+    if (holder.isArray()) {
+        QJsonArray list = holder.toArray();
+        list[name.toInt()] = replacedAt(list[name.toInt()], rest, value);
+        return list;
+    }
+    QJsonObject object = holder.toObject();
+    object.insert(name, replacedAt(object[name], rest, value));
+    return object;
+}
+
+// Only the chosen entry of oru-config.txt and the keys that something reads count, and a key may be left out.
+TEST(Startup, NamesAKeyWhoseValueIsOfTheWrongKind)
+{
+    const struct {
+        const char* file;
+        const char* key;
+        QJsonValue value;
+        bool isNamed;
+    } cases[] = {
+        {"oru-config.txt", "env/test/emailResultURL", 5, true},
+        {"oru-config.txt", "env/test/loadingTime", QJsonArray{1}, true},
+        {"oru-config.txt", "env/test/sdCardForStorage", true, true},
+        {"oru-config.txt", "env/test/skin/height", "768", true},
+        {"oru-config.txt", "mode", QJsonArray{"test"}, true},
+        {"oru-settings.txt", "statusURL", QJsonValue::Null, true},
+        {"oru-ui-config.txt", "ageList/0", "5岁", true},
+        {"oru-ui-config.txt", "gradeList/7/data", "6", true},
+        {"oru-result-config.txt", "startLevelConfig/high", 4.5, true},
+        {"oru-result-config.txt", "assessmentResultDescription/C2FEG3/13", 9, true},
+        {"oru-config.txt", "env/test/loadingTime", 1, false},
+        {"oru-config.txt", "env/test/dbLoggingLevel", "0", false},
+        {"oru-config.txt", "env/test/emailResultURL", QJsonValue::Undefined, false},
+        {"oru-config.txt", "env/other/emailResultURL", 5, false},
+        {"oru-result-config.txt", "resultCode", 5, false},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(QString("%1 %2").arg(test.file, test.key).toStdString());
+        AppDriver app(TABLET);
+        const auto& started = app.hear(N::APP_STARTUP_SUCCESS);
+        app.home.write(
+            test.file,
+            writeJson(replacedAt(parseJson(app.home.read(test.file)), QString(test.key), test.value)).toUtf8());
+        app.launch();
+        app.wait(5s);
+        if (test.isNamed) {
+            EXPECT_EQ(app.shownTexts().last(3), (QStringList{"加载失败", "配置文件中这一项的值类型不对",
+                                                             QString("%1: %2").arg(test.file, test.key)}));
+        } else {
+            EXPECT_EQ(started.count(), 1) << app.shownTexts().join(" | ").toStdString();
+        }
     }
 }
 

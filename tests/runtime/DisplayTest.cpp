@@ -1,6 +1,7 @@
 #include "runtime/device/Toast.h"
 #include "runtime/device/Window.h"
 #include "runtime/display/Bitmap.h"
+#include "runtime/display/Button.h"
 #include "runtime/display/Shape.h"
 #include "runtime/events/MouseEvent.h"
 #include "runtime/tween/Tweener.h"
@@ -207,6 +208,15 @@ TEST(Painting, AppliesMasksOpacityShadowsAndChangesInsideACache)
     EXPECT_EQ(image.pixelColor(505, 5), QColor(Qt::blue));
 }
 
+/// An opaque square on the panel, over a node that reaches a little way past it.
+void addUnderCover(Container& panel, const std::shared_ptr<Node>& under)
+{
+    panel.addChild(under);
+    const auto cover = std::make_shared<Bitmap>(Artwork::box({100, 100}, {.fill = Qt::darkGreen}));
+    cover->setPos({400, 200});
+    panel.addChild(cover);
+}
+
 /// A screen, a dim over it and a panel with a header: what the panel hides is left out, and nothing else changes.
 TEST(Painting, LeavesOutWhatOpaquePixelsAboveHideAndNothingElse)
 {
@@ -236,6 +246,32 @@ TEST(Painting, LeavesOutWhatOpaquePixelsAboveHideAndNothingElse)
              panel.setMask(addBox<Shape>(*panel.parent(), "mask", {200, 150, 90, 90}, Qt::green));
          },
          false},
+        {"a dimmed button over the label",
+         [](Container& panel) {
+             const auto button = std::make_shared<Button>();
+             button->setLook(Button::Up, std::make_shared<Bitmap>(Artwork::box({100, 100}, {.fill = Qt::white})));
+             button->setPos({100, 80});
+             button->setEnabled(false);
+             panel.addChild(button);
+         },
+         true},
+        // Rounded to whole pixels, its place and its size both grow, and its last column lands past the cover.
+        {"a picture one pixel past a cover",
+         [](Container& panel) {
+             const auto picture = std::make_shared<Bitmap>(Artwork::box({20.5, 20.5}, {.fill = Qt::red}));
+             picture->setPos({479.5, 250});
+             addUnderCover(panel, picture);
+         },
+         true},
+        {"a shadow past a cover",
+         [](Container& panel) {
+             const auto raised = std::make_shared<Container>();
+             raised->graphics().fillRect({0, 0, 70, 70}, Qt::red);
+             raised->setPos({425, 225});
+             raised->setDropShadow(DropShadow{.offset = {8, 8}, .color = Qt::black});
+             addUnderCover(panel, raised);
+         },
+         true},
     };
     for (const Case& test : cases) {
         TestApp app;
@@ -259,6 +295,30 @@ TEST(Painting, LeavesOutWhatOpaquePixelsAboveHideAndNothingElse)
         EXPECT_EQ(app.grab(), drawn) << test.name;
         EXPECT_EQ(probe->painted == 0, test.hidesProbe) << test.name;
     }
+}
+
+/// What a cached node holds is drawn into its bitmap as vectors, so a picture in it hides no more than it covers
+/// there, however it is cached where it is shown on its own.
+TEST(Painting, DrawsACachedNodeTheSameWhereverElseItsPicturesAreShown)
+{
+    const auto holderPixels = [](bool shownElsewhere) {
+        TestApp app;
+        const auto artwork = Artwork::box({100, 100}, {.fill = Qt::blue});
+        if (shownElsewhere) {
+            const auto alone = std::make_shared<Bitmap>(artwork);
+            alone->setPos({600, 0});
+            app.stage().addChild(alone);
+        }
+        const auto holder = addBox(app.stage(), "holder", {0, 0, 200, 200});
+        const auto picture = std::make_shared<Bitmap>(artwork);
+        picture->setPos({10.5, 10.5});
+        holder->addChild(picture);
+        holder->setCacheAsBitmap(true);
+        app.grab();
+        return app.grab().copy(0, 0, 200, 200);
+    };
+    const QImage alone = holderPixels(false);
+    EXPECT_EQ(holderPixels(true), alone);
 }
 
 /// A bitmap's rows of one colour are filled and the rest copied or blended: together, the same pixels as the drawing.

@@ -5,12 +5,22 @@
 #include "runtime/base/Json.h"
 
 namespace oru::core {
+namespace {
+
+constexpr JsonKey KEYS[] = {{"statusURL", JsonKind::Text},
+                            {"homePage", JsonKind::Text},
+                            {"analyticsKey", JsonKind::Text},
+                            {"consolePassword", JsonKind::Text},
+                            {"webStoreURL", JsonKind::Text}};
+
+}
 
 AppSettings AppSettings::read()
 {
     const QJsonValue file = parseJson(readAsset(AppAssets::APP_SETTINGS_PATH));
     if (!file.isObject())
         throw Error("the settings are not a JSON object");
+    checkKinds(file, KEYS);
     return {.statusURL = file["statusURL"].toString(),
             .homePage = file["homePage"].toString(),
             .analyticsKey = file["analyticsKey"].toString(),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/base/Error.h"
 #include "runtime/mvc/Notification.h"
 
 #include <QString>
@@ -18,6 +19,15 @@ struct LoadFailure {
         NotWritable,
     };
     Reason reason = Reason::Unreadable;
+    /// The key of a readable file whose value is of another kind than the key takes, or empty.
+    QString key;
+
+    /// A file of the application folder that a reader refused, with the key that it names.
+    static LoadFailure ofFile(const QString& name, const Error& error)
+    {
+        const auto* wrongKind = dynamic_cast<const JsonKindError*>(&error);
+        return {name, Reason::Unreadable, wrongKind ? wrongKind->key() : QString()};
+    }
 };
 
 /// What the loading of the start-up files announces.

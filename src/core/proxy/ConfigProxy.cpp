@@ -1,5 +1,6 @@
 #include "core/proxy/ConfigProxy.h"
 
+#include "runtime/base/Json.h"
 #include "runtime/device/Host.h"
 #include "runtime/log/Logger.h"
 
@@ -10,15 +11,27 @@ namespace {
 
 constexpr Logger logger("ConfigProxy");
 
+using enum JsonKind;
+
+constexpr JsonKey FILE_KEYS[] = {{"mode", Text}, {"env", Object}};
+// The keys of the chosen entry that something reads; "networkStatusURL" and "device" are read by nothing.
+constexpr JsonKey ENTRY_KEYS[] = {
+    {"versioningURL", Text},    {"resultUploadURL", Text}, {"emailResultURL", Text},         {"dbFileName", Text},
+    {"sdCardForStorage", Text}, {"firstTimeDb", Text},     {"loadingTime", TextOrNumber},    {"skin", Object},
+    {"skin/width", Number},     {"skin/height", Number},   {"dbLoggingLevel", TextOrNumber},
+};
+
 }
 
 ConfigProxy::ConfigProxy(const QJsonValue& document)
 {
+    checkKinds(document, FILE_KEYS);
     const QString mode = document["mode"].toString();
     logger.info("configuration mode {0}", mode);
     _entry = document["env"][mode];
     if (!_entry.isObject())
         throw IllegalStateError("config mode " + mode + " is not found!");
+    checkKinds(_entry, ENTRY_KEYS, "env/" + mode);
 
     const QJsonValue skin = _entry["skin"];
     _skinSize = QRectF(0, 0, skin["width"].toDouble(), skin["height"].toDouble());

@@ -12,7 +12,8 @@ class ConfigProxy final : public NamedProxy<ConfigProxy> {
 public:
     static constexpr auto NAME = "ConfigProxy";
 
-    /// Throws when the mode has no entry, or the entry no design size or database.
+    /// Throws when the mode has no entry, the entry no design size or database, or a key that is read a value of
+    /// another kind.
     explicit ConfigProxy(const QJsonValue& document);
 
     QString versioningURL() const { return text("versioningURL"); }

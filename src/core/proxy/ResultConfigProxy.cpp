@@ -1,12 +1,29 @@
 #include "core/proxy/ResultConfigProxy.h"
 
 #include "core/vo/TestResultVo.h"
+#include "runtime/base/Json.h"
 
 namespace oru::core {
+namespace {
+
+using enum JsonKind;
+
+// Sentences by level code and then by age.
+constexpr JsonKey KEYS[] = {
+    {"startLevelConfig", Object},
+    {"startLevelConfig/low", WholeNumber},
+    {"startLevelConfig/high", WholeNumber},
+    {"assessmentResultDescription", Object},
+    {"assessmentResultDescription/*", Object},
+    {"assessmentResultDescription/*/*", Text},
+};
+
+}
 
 ResultConfigProxy::ResultConfigProxy(const QJsonValue& document)
     : _startLevels(document["startLevelConfig"]), _descriptions(document["assessmentResultDescription"])
 {
+    checkKinds(document, KEYS);
     if (!_startLevels.isObject())
         throw Error("\"startLevelConfig\" is missing");
 }

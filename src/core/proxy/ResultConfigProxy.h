@@ -11,7 +11,7 @@ class ResultConfigProxy final : public NamedProxy<ResultConfigProxy> {
 public:
     static constexpr auto NAME = "ResultConfigProxy";
 
-    /// Throws when the start levels are missing.
+    /// Throws when the start levels are missing or a value is of another kind than its key takes.
     explicit ResultConfigProxy(const QJsonValue& document);
 
     /// Null when the table has no sentence for that level and age.

@@ -1,15 +1,23 @@
 #include "core/proxy/UiConfigProxy.h"
 
 #include "core/vo/StudentVo.h"
+#include "runtime/base/Json.h"
 
 namespace oru::core {
 namespace {
+
+using enum JsonKind;
+
+constexpr JsonKey KEYS[] = {
+    {"ageList", List},   {"ageList/*", Object},   {"ageList/*/label", Text},   {"ageList/*/data", WholeNumber},
+    {"gradeList", List}, {"gradeList/*", Object}, {"gradeList/*/label", Text}, {"gradeList/*/data", WholeNumber},
+};
 
 ListItems readList(const QJsonValue& document, const QString& key)
 {
     ListItems list;
     for (const QJsonValue row : document[key].toArray())
-        list.push_back({row["label"].toString(), row["data"].toVariant().toInt()});
+        list.push_back({row["label"].toString(), row["data"].toInt()});
     if (list.empty())
         throw Error('"' + key + "\" has no rows");
     return list;
@@ -18,8 +26,11 @@ ListItems readList(const QJsonValue& document, const QString& key)
 }
 
 UiConfigProxy::UiConfigProxy(const QJsonValue& document)
-    : _ages(readList(document, "ageList")), _grades(readList(document, "gradeList"))
-{}
+{
+    checkKinds(document, KEYS);
+    _ages = readList(document, "ageList");
+    _grades = readList(document, "gradeList");
+}
 
 void UiConfigProxy::onRegister()
 {

@@ -12,7 +12,7 @@ class UiConfigProxy final : public NamedProxy<UiConfigProxy> {
 public:
     static constexpr auto NAME = "UiConfigProxy";
 
-    /// Throws when a list is empty.
+    /// Throws when a list is empty or a value of another kind than its key takes.
     explicit UiConfigProxy(const QJsonValue& document);
 
     const ListItems& ageList() const { return _ages; }

@@ -19,6 +19,17 @@ public:
     using Error::Error;
 };
 
+/// A value in a file that is not of the kind its key takes.
+class JsonKindError : public Error {
+public:
+    JsonKindError(const QString& key, const QString& message) : Error(message), _key(key) {}
+    /// Where the value lies in its file: the names of the keys, and the rows counted from 0, joined by '/'.
+    const QString& key() const { return _key; }
+
+private:
+    QString _key;
+};
+
 /// A programming fault: something was asked for that the present state does not allow.
 class IllegalStateError : public Error {
 public:
