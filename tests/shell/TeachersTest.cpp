@@ -1,4 +1,5 @@
 #include "app_driver/ShellDriver.h"
+#include "runtime/text/TextField.h"
 
 namespace oru::test {
 namespace {
@@ -102,6 +103,14 @@ TEST_F(Teachers, ARecordOpensOnlyWithItsOwnCode)
     app.enterCode(" 123456 ");
     EXPECT_FALSE(app.hasAlert());
     EXPECT_EQ(app.textOf("email"), wang->email);
+}
+
+// Else it reads as a chosen teacher, not as the row that adds one.
+TEST_F(Teachers, TheAddRowIsARowOfTheListInItsOwnLightBlue)
+{
+    const auto label = std::static_pointer_cast<TextField>(app.findText(ADD_ROW));
+    EXPECT_EQ(label->textFormat().color, QColor(0x6699CC));
+    EXPECT_EQ(app.groundOf(ADD_ROW), app.groundOf(WANG));
 }
 
 TEST_F(Teachers, NoCodeIsRightForATeacherWhoIsGone)
