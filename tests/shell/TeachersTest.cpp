@@ -105,6 +105,19 @@ TEST_F(Teachers, ARecordOpensOnlyWithItsOwnCode)
     EXPECT_EQ(app.textOf("email"), wang->email);
 }
 
+// Else the first keys of a teacher who types at once are lost, and so are those after a wrong code.
+TEST_F(Teachers, TheCodeBoxTakesTheKeysWithoutATapAndAgainAfterAWrongCode)
+{
+    tapRow(WANG);
+    app.type("654321");
+    app.go("securityCheckBox/ok_btn");
+    ASSERT_TRUE(app.isShown("securityCheckBox/tip"));
+    app.type("123456");
+    app.go("securityCheckBox/ok_btn");
+    EXPECT_FALSE(app.hasAlert());
+    EXPECT_EQ(app.textOf("email"), wang->email);
+}
+
 // Else it reads as a chosen teacher, not as the row that adds one.
 TEST_F(Teachers, TheAddRowIsARowOfTheListInItsOwnLightBlue)
 {
