@@ -1,5 +1,6 @@
 #include "shell/AlertMediator.h"
 
+#include "runtime/display/Clip.h"
 #include "runtime/events/MouseEvent.h"
 #include "runtime/log/Logger.h"
 #include "runtime/text/NativeTextInput.h"
@@ -69,6 +70,7 @@ std::shared_ptr<Node> AlertMediator::createOkBox(const AlertRequest& request)
     const auto content = box->child<TextField>("content");
     title->setText(request.title);
     content->setText(request.content);
+    box->child<Clip>("mark")->gotoAndStop(request.mark == AlertMark::Done ? "done" : "info");
 
     const LineMetrics line = content->lineMetrics(0);
     const int lines = std::max(int(request.content.count('\n')) + 1, MIN_MESSAGE_LINES);

@@ -18,6 +18,8 @@ void SecurityBoxMediator::onRegister()
     _input->setDisplayAsPassword(true);
     _view->child("tip")->setVisible(false);
     onButton("ok_btn", {this, &SecurityBoxMediator::checkCode});
+    // The code is all that the box asks for, so the keys go to it before any tap.
+    _input->edit();
 }
 
 void SecurityBoxMediator::onRemove()
@@ -31,7 +33,7 @@ void SecurityBoxMediator::checkCode()
     const bool isRight = _teacher && _teacher->checkPassword(StringUtils::trim(_input->text()));
     _view->child("tip")->setVisible(!isRight);
     if (!isRight)
-        return;
+        return _input->edit();
     // Close first: onComplete may open the next alert.
     send(core::AlertNfts::DROP_VIEW);
     _onComplete(_teacher);

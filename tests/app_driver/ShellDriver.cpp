@@ -26,9 +26,9 @@ double contrast(QColor a, QColor b)
     return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
 }
 
-/// The contrast of a text with what lies behind it, from two pictures of the screen: with the text and without it.
-/// Nothing when the text is see-through (a switched-off button), covered, or dimmed by what lies over it.
-std::optional<double> measuredContrast(const QImage& with, const QImage& without, const TextField& field)
+/// What lies behind a text, from two pictures of the screen: with the text and without it. Nothing when the text is
+/// see-through (a switched-off button), covered, or dimmed by what lies over it.
+std::optional<QColor> groundBehind(const QImage& with, const QImage& without, const TextField& field)
 {
     for (const Node* node = &field; node; node = node->parent()) {
         if (node->alpha() < 1)
@@ -60,7 +60,15 @@ std::optional<double> measuredContrast(const QImage& with, const QImage& without
         if (it.value() > most)
             std::tie(ground, most) = std::pair(it.key(), it.value());
     }
-    return contrast(ink, QColor(ground));
+    return QColor(ground);
+}
+
+/// Large text, of 18 points or of 14 points in bold (24 and 18.67 pixels), is read at a lower contrast.
+double leastContrastOf(const TextFormat& format)
+{
+    constexpr double LARGE = 24;
+    constexpr double LARGE_BOLD = 18.67;
+    return format.size >= LARGE || (format.bold && format.size >= LARGE_BOLD) ? 3 : 4.5;
 }
 
 }
@@ -120,10 +128,22 @@ void ShellDriver::look(const QString& name)
         field->setVisible(false);
         const QImage without = grab();
         field->setVisible(true);
-        if (const auto ratio = measuredContrast(screen, without, *field)) {
-            EXPECT_GE(*ratio, 4.5) << where;
+        if (const auto ground = groundBehind(screen, without, *field)) {
+            EXPECT_GE(contrast(field->textFormat().color, *ground), leastContrastOf(field->textFormat())) << where;
         }
     }
+}
+
+std::optional<QColor> ShellDriver::groundOf(const QString& text)
+{
+    const auto field = std::static_pointer_cast<TextField>(findText(text));
+    if (!field)
+        throw Error("no text \"" + text + "\" is shown");
+    const QImage screen = grab();
+    field->setVisible(false);
+    const QImage without = grab();
+    field->setVisible(true);
+    return groundBehind(screen, without, *field);
 }
 
 QString ShellDriver::textOf(const QString& path) const

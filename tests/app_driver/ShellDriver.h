@@ -29,6 +29,8 @@ public:
     void submit(const Form& form);
     /// Saves a screenshot named after the screen and the device, and expects every shown text to fit its field.
     void look(const QString& name);
+    /// The colour that lies behind most of a shown text.
+    std::optional<QColor> groundOf(const QString& text);
     /// The text of a text control or a text field.
     QString textOf(const QString& path) const;
 

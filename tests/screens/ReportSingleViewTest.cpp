@@ -4,6 +4,7 @@
 #include "core/notifications/NavibarNfts.h"
 #include "core/notifications/ReportSingleViewNfts.h"
 #include "runtime/base/Json.h"
+#include "runtime/display/Clip.h"
 
 namespace oru::test {
 namespace {
@@ -171,11 +172,12 @@ TEST_F(SingleReport, EveryOutcomeOfSendingUnlocksAndTellsWhatHappened)
         bool fresh = false;
         const char* title = nullptr;
         const char* content = nullptr;
+        const char* mark = "info";
     };
     const Case cases[] = {
         {"refused by the server", {R"({"status": "error"})"}, false, false, "发送失败", "报告发送失败。请再尝试"},
         {"offline in the list", {}, true, false, "发送失败", "网络不可用。请再尝试"},
-        {"ok", {R"({"status": "ok"})"}, false, false, "报告发送", "报告发送成功"},
+        {"ok", {R"({"status": "ok"})"}, false, false, "报告发送", "报告发送成功", "done"},
         {"offline after a test",
          {},
          true,
@@ -197,6 +199,7 @@ TEST_F(SingleReport, EveryOutcomeOfSendingUnlocksAndTellsWhatHappened)
         EXPECT_FALSE(app.isLocked());
         EXPECT_EQ(app.alertTitle(), test.title);
         EXPECT_EQ(app.alertText(), test.content);
+        EXPECT_EQ(app.find<Clip>("messagebox/mark")->currentLabel(), test.mark);
         app.confirmAlert();
         sent = sent || QString(test.name) == "ok";
         EXPECT_EQ(stored->emailed, sent);

@@ -2,6 +2,7 @@
 #include "core/notifications/AppNfts.h"
 #include "core/notifications/InternalNfts.h"
 #include "core/notifications/LoadingNfts.h"
+#include "touch/swivo/DefaultScrollListItemRenderer.h"
 
 namespace oru::test {
 namespace {
@@ -151,6 +152,22 @@ TEST_F(ReportTab, ShowingTheTabAgainReturnsFromAReportToTheReloadedList)
     app.settleList();
     EXPECT_EQ(searches.count(), 1);
     EXPECT_EQ(app.rowNames().size(), 3);
+}
+
+// Else the row of the last report opened stays marked as chosen until the list is loaded again.
+TEST_F(ReportTab, ARowIsMarkedWhileItsReportOpensAndNotAfterItsReportIsLeft)
+{
+    const auto isMarked = [this](const QString& studentName) {
+        return dynamic_cast<const touch::IScrollListItemRenderer&>(*app.row(studentName)->parent()).selected();
+    };
+    app.openReportTab();
+    app.go(app.row("大明"));
+    EXPECT_TRUE(isMarked("大明"));
+    app.enterCode();
+    app.go("navibar/backButton");
+    EXPECT_FALSE(isMarked("大明"));
+    app.openReport("大明");
+    EXPECT_TRUE(app.isShown("reportView"));
 }
 
 TEST_F(ReportTab, ARowsSendButtonSendsItsReportWithoutTheCode)

@@ -92,6 +92,8 @@ TEST_P(ShellLook, EveryPageAndBoxHoldsTheLongestTexts)
         AlertNfts::SHOW_ALERT,
         {.title = "发送失败", .content = "请检查网络并重新发送， 或网络正常后历史测试报告中完成发送操作。"});
     look("message");
+    app.facade().send(AlertNfts::SHOW_ALERT, {.title = "报告发送", .content = "报告发送成功", .mark = AlertMark::Done});
+    look("done");
     app.facade().send(AlertNfts::SHOW_ALERT,
                       {.type = AlertNfts::TYPE_OK_CANCEL, .title = "退出", .content = "确认退出程序吗？"});
     look("question");

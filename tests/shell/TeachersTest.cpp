@@ -1,4 +1,5 @@
 #include "app_driver/ShellDriver.h"
+#include "runtime/text/TextField.h"
 
 namespace oru::test {
 namespace {
@@ -102,6 +103,27 @@ TEST_F(Teachers, ARecordOpensOnlyWithItsOwnCode)
     app.enterCode(" 123456 ");
     EXPECT_FALSE(app.hasAlert());
     EXPECT_EQ(app.textOf("email"), wang->email);
+}
+
+// Else the first keys of a teacher who types at once are lost, and so are those after a wrong code.
+TEST_F(Teachers, TheCodeBoxTakesTheKeysWithoutATapAndAgainAfterAWrongCode)
+{
+    tapRow(WANG);
+    app.type("654321");
+    app.go("securityCheckBox/ok_btn");
+    ASSERT_TRUE(app.isShown("securityCheckBox/tip"));
+    app.type("123456");
+    app.go("securityCheckBox/ok_btn");
+    EXPECT_FALSE(app.hasAlert());
+    EXPECT_EQ(app.textOf("email"), wang->email);
+}
+
+// Else it reads as a chosen teacher, not as the row that adds one.
+TEST_F(Teachers, TheAddRowIsARowOfTheListInItsOwnLightBlue)
+{
+    const auto label = std::static_pointer_cast<TextField>(app.findText(ADD_ROW));
+    EXPECT_EQ(label->textFormat().color, QColor(0x6699CC));
+    EXPECT_EQ(app.groundOf(ADD_ROW), app.groundOf(WANG));
 }
 
 TEST_F(Teachers, NoCodeIsRightForATeacherWhoIsGone)

@@ -89,6 +89,33 @@ TEST_F(TextEntry, KeepsWhatIsStillBeingComposedUpToTheLimit)
     EXPECT_TRUE(control->isEditing());
 }
 
+// Else a box that asks for one thing loses the keys typed before a tap, or forgets what it asks for once it has them.
+TEST_F(TextEntry, AnEditOpensWithoutATapOnceTheControlIsShownAndStillShowsThePrompt)
+{
+    control->removeFromParent();
+    control->edit();
+    EXPECT_FALSE(floatingInput());
+    app.stage().addChild(control);
+    ASSERT_TRUE(floatingInput());
+    EXPECT_EQ(floatingInput()->placeholderText(), "输入学生姓名");
+    EXPECT_EQ(floatingInput()->palette().color(QPalette::PlaceholderText), rgb(0xBEBEBE));
+    app.type("王小明");
+    app.pressKey(Qt::Key_Return);
+
+    control->edit();
+    EXPECT_EQ(floatingInput()->selectedText(), "王小明");
+    app.type("李");
+    app.pressKey(Qt::Key_Return);
+    EXPECT_EQ(control->text(), "李");
+
+    // A control put away before it was shown opens nothing when it is shown.
+    control->removeFromParent();
+    control->edit();
+    control->setEditable(false);
+    app.stage().addChild(control);
+    EXPECT_FALSE(floatingInput());
+}
+
 // What the length limit leaves is counted without them, and none reaches a stored record or a report.
 TEST_F(TextEntry, TakesNoLineBreaksOrControlCharactersWhicheverWayTheyCome)
 {

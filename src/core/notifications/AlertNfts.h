@@ -8,6 +8,9 @@ namespace oru::core {
 
 struct AlertRequest;
 
+/// The mark above a message box's title: good news has one of its own, so that it differs in shape from the rest.
+enum class AlertMark { Info, Done };
+
 /// The notifications of the alert service.
 struct AlertNfts {
     static constexpr auto NAME = "com.vexa.learning.oru.mediator.AlertMediator";
@@ -23,6 +26,8 @@ struct AlertRequest {
     AlertNfts::Type type = AlertNfts::TYPE_OK;
     QString title;
     QString content;
+    /// For TYPE_OK.
+    AlertMark mark = AlertMark::Info;
     /// Called by OK of an OK/cancel box, which stays open.
     Callback<> onClose;
     QString okBtnText;

@@ -191,9 +191,13 @@ void Editor::apply(const InputSettings& settings)
         // A text given before a tighter limit.
         if (const QString allowed = allowedPart(text(), 0, settings, false).first; allowed != text())
             _line->setText(allowed);
+        _line->setPlaceholderText(settings.prompt);
+    } else if (_area) {
+        _area->setPlaceholderText(settings.prompt);
     }
     QPalette palette = _widget->palette();
     palette.setColor(QPalette::Text, settings.format.color);
+    palette.setColor(QPalette::PlaceholderText, settings.promptColor);
     palette.setColor(QPalette::Base, Qt::transparent);
     _widget->setPalette(palette);
     _widget->setFont(settings.format.toFont());

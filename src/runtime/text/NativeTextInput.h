@@ -25,6 +25,9 @@ struct InputSettings {
     ReturnKeyLabel returnKeyLabel = ReturnKeyLabel::Default;
     SoftKeyboardType softKeyboardType = SoftKeyboardType::Default;
     bool displayAsPassword = false;
+    /// Shown while the input is empty, so that an input that has the focus still says what it asks for.
+    QString prompt;
+    QColor promptColor = Qt::gray;
 };
 
 /// The platform's text input, floating over the stage outside the display tree. Besides the events named here it

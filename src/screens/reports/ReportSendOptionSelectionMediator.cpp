@@ -50,7 +50,8 @@ void ReportSendOptionSelectionMediator::deliver(bool doesCcStudent)
 void ReportSendOptionSelectionMediator::onDelivered()
 {
     send(LoadingNfts::TYPE_UNLOCK_SCREEN, true);
-    send(AlertNfts::SHOW_ALERT, {.type = AlertNfts::TYPE_OK, .title = "报告发送", .content = "报告发送成功"});
+    send(AlertNfts::SHOW_ALERT,
+         {.type = AlertNfts::TYPE_OK, .title = "报告发送", .content = "报告发送成功", .mark = AlertMark::Done});
 }
 
 void ReportSendOptionSelectionMediator::onFailed(bool offline)

@@ -11,6 +11,20 @@ std::shared_ptr<ReportListItemRenderer> TestResultScrollList::selectedRenderer()
     return std::dynamic_pointer_cast<ReportListItemRenderer>(getRendererAt(selectedIndex()));
 }
 
+void TestResultScrollList::initialize()
+{
+    ScrollList::initialize();
+    addEventListener(Event::ADDED_TO_STAGE, {this, &TestResultScrollList::forgetSelection});
+}
+
+// The mark shows which row was tapped while its code is asked for; back from the report, the list marks none. No
+// signal goes out, so that the screen keeps the row for a delivery that is still to come.
+void TestResultScrollList::forgetSelection()
+{
+    _selectedIndex = -1;
+    invalidateSelection();
+}
+
 void TestResultScrollList::dispose()
 {
     sendReportSignal.removeAll();

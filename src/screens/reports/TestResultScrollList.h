@@ -19,12 +19,14 @@ public:
     Signal<ReportListItemRenderer&> sendReportSignal;
 
 protected:
+    void initialize() override;
     std::shared_ptr<touch::IScrollViewportContext> getDefaultScrollContext() override;
     std::shared_ptr<touch::ITapMediator> getDefaultTapMediator() override;
     Renderer createItemRenderer() override;
 
 private:
     void relaySend(ReportListItemRenderer& row) { sendReportSignal.dispatch(row); }
+    void forgetSelection();
 };
 
 }

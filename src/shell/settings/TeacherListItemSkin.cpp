@@ -14,8 +14,11 @@ void TeacherListItemSkin::updateDisplay(int width, int height)
         return;
     const TeacherRow::Type type = item->dataAs<TeacherRow>().itemtype;
     TextFormat format = _format;
-    if (type == TeacherRow::Add)
+    if (type == TeacherRow::Add) {
         format.color = rgb(ADD_ROW_COLOR);
+        // Bold makes it large text, for which its light blue stands out enough from the paper.
+        format.bold = true;
+    }
     _label->setDefaultTextFormat(format);
     ViewUtils::setTextFieldLabel(*_label, item->label);
     _symbol->child("delete_ico")->setVisible(type == TeacherRow::Delete);

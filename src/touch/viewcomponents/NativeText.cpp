@@ -55,6 +55,8 @@ NativeText::NativeText(int numberOfLines, bool trimWhiteSpaceForNonPassword)
     Container::addEventListener(Event::ADDED_TO_STAGE, {this, [this] {
                                                             _isEditable = true;
                                                             redraw();
+                                                            if (std::exchange(_editsOnStage, false))
+                                                                edit();
                                                         }});
     Container::addEventListener(MouseEvent::CLICK, {this, &NativeText::openEdit});
     // The priority lets other listeners read the finished text.
@@ -117,8 +119,17 @@ TextFormat NativeText::promptTextFormat() const
 void NativeText::setEditable(bool editable)
 {
     _isEditable = editable;
+    _editsOnStage = _editsOnStage && editable;
     if (!editable && _isEditing)
         closeEdit();
+}
+
+void NativeText::edit()
+{
+    _editsOnStage = !stage();
+    openEdit();
+    if (_isEditing)
+        _input->selectRange(0, int(_input->text().size()));
 }
 
 void NativeText::setWidth(double width)
@@ -171,6 +182,8 @@ void NativeText::updateInput()
 {
     _settings.format = _format;
     _settings.format.size = int(_format.size * fontSizeScale);
+    _settings.prompt = _prompt;
+    _settings.promptColor = promptTextFormat().color;
     _input->setSettings(_settings);
 }
 

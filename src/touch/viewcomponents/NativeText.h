@@ -36,6 +36,9 @@ public:
     bool isEditing() const { return _isEditing; }
     /// False ends an open edit silently, keeping what was typed. Joining the stage makes the control editable again.
     void setEditable(bool editable);
+    /// Opens an edit as a tap does, with the text selected so that typing replaces it; a control that is not on the
+    /// stage yet opens it when it joins.
+    void edit();
 
     double width() const override { return _width; }
     void setWidth(double width) override;
@@ -106,6 +109,7 @@ private:
     int _borderCornerSize = 0;
     bool _isEditable = false;
     bool _isEditing = false;
+    bool _editsOnStage = false;
 };
 
 }
