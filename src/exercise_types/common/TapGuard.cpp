@@ -24,7 +24,7 @@ void TapGuard::onPress(MouseEvent& event)
 
 void TapGuard::onRelease(MouseEvent& event)
 {
-    // Some controls answer the release, as options do.
+    // Tiles move on the release.
     if (_isIgnoring) {
         event.stopImmediatePropagation();
         return;
