@@ -293,5 +293,40 @@ TEST_P(Taps, AControlAnswersOnlyAPressAndAReleaseOnIt)
     }
 }
 
+// Nor is a slide that chose nothing a tap, whose second half the next tap would be.
+TEST(Slides, ThatChoseNothingLeaveTheNextTapFree)
+{
+    QuizRig app(TABLET);
+    app.course.setPracticeMode(true);
+    app.show(pictureChoice(app.course));
+    const auto first = options(app).at(0);
+    const auto second = options(app).at(1);
+    app.press(first);
+    app.moveTo(second);
+    app.release(second);
+    app.wait(150ms);
+    app.tap(second);
+    app.wait(100ms);
+    EXPECT_FALSE(isAnswered(app, *first));
+    EXPECT_TRUE(isAnswered(app, *second));
+}
+
+// The second half of a double tap would land on the tile that the first has brought under the finger: in the sorted
+// panel, the tiles after it close the gap.
+TEST(Tiles, ADoubleTapMovesOneTile)
+{
+    QuizRig app(TABLET);
+    app.show(sentences({"it|is|red|and|round|."}));
+    tapWords(app, {"it", "is", "red"});
+    app.wait(1s);
+    const QPointF finger = wordTiles(app, "sortedPanel").front()->stageBounds().center();
+    app.tap(finger);
+    app.wait(120ms);
+    ASSERT_TRUE(wordTiles(app, "sortedPanel").front()->stageBounds().contains(finger));
+    app.tap(finger);
+    app.wait(1s);
+    EXPECT_EQ(words(app, "sortedPanel"), QStringList({"is", "red"}));
+}
+
 }
 }
