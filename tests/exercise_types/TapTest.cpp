@@ -37,6 +37,12 @@ Nodes options(const TestApp& app)
 /// What has done what a tap on it does.
 enum Acted { None, Control, Neighbour, Both };
 
+void PrintTo(Acted acted, std::ostream* out)
+{
+    constexpr const char* names[] = {"nothing", "the control", "its neighbour", "both"};
+    *out << names[acted];
+}
+
 /// One kind of control that answers, moves on, plays or is moved by a tap.
 struct Kind {
     const char* name;
