@@ -117,6 +117,25 @@ TEST(NativeTextInput, APressElsewhereSeesWhatWasStillBeingComposed)
     }
 }
 
+// A text set from stored data meets the settings as typed text does, before and after the input reaches the stage.
+TEST(NativeTextInput, HoldsASetTextToItsSettings)
+{
+    const QString stored = "\u202e王\u200b老师\n好吗";
+    for (const bool multiline : {false, true}) {
+        TestApp app;
+        const QString allowed = multiline ? "王老师\n" : "王老师好";
+        const auto input = openInput(app, {.maxChars = 4}, multiline);
+        input->setText(stored);
+        EXPECT_EQ(input->text(), allowed) << multiline;
+
+        const auto later = std::make_shared<NativeTextInput>(multiline);
+        later->setSettings({.maxChars = 4});
+        later->setText(stored);
+        later->setStage(&app.stage());
+        EXPECT_EQ(later->text(), allowed) << multiline;
+    }
+}
+
 TEST(NativeTextInput, AppliesItsSettingsAndMayBeDroppedByItsOwnHandler)
 {
     TestApp app;

@@ -117,28 +117,37 @@ TEST_F(TextEntry, AnEditOpensWithoutATapOnceTheControlIsShownAndStillShowsThePro
 }
 
 // What the length limit leaves is counted without them, and none reaches a stored record or a report.
-TEST_F(TextEntry, TakesNoLineBreaksOrControlCharactersWhicheverWayTheyCome)
+TEST_F(TextEntry, TakesNoLineBreaksControlOrInvisibleCharactersWhicheverWayTheyCome)
 {
+    enum Way { Typed, Pasted, Set };
     const struct {
-        bool isPaste;
+        Way way;
         bool isPassword;
         int limit;
         QString given;
         QString taken;
     } cases[] = {
-        {true, true, 16, "abc123\nxyz", "abc123xyz"},
-        {true, false, 5, "第一行\n第二行", "第一行第二"},
-        {true, false, 50, "幸福路\t88号\r\n\x01\x7f\u0085\u2028B座", "幸福路88号B座"},
-        {false, false, 0, "欧阳\n娜娜", "欧阳娜娜"},
+        {Pasted, true, 16, "abc123\nxyz", "abc123xyz"},
+        {Pasted, false, 5, "第一行\n第二行", "第一行第二"},
+        {Pasted, false, 50, "幸福路\t88号\r\n\x01\x7f\u0085\u2028B座", "幸福路88号B座"},
+        {Typed, false, 0, "欧阳\n娜娜", "欧阳娜娜"},
+        // Zero-width and direction characters, the first and last of each run, beside neighbours that stay.
+        {Pasted, false, 3, "\u202e王\u200b老师", "王老师"},
+        {Typed, false, 0, "1\u200b\u200f\u202a\u202e\u2060\u2064\u2066\u2069\ufeff\u061c2\u200a3\u2010\u2065\u2070",
+         "12\u200a3\u2010\u2065\u2070"},
+        {Set, false, 3, "\u2067王\u200d老师\u2069", "王老师"},
+        // A limit never leaves half of a character that takes two code units.
+        {Pasted, false, 5, "一二三四😀", "一二三四"},
+        {Typed, false, 3, "王😀", "王😀"},
     };
-    for (const auto& [isPaste, isPassword, limit, given, taken] : cases) {
-        control->setText("");
+    for (const auto& [way, isPassword, limit, given, taken] : cases) {
+        control->setText(way == Set ? given : "");
         control->setMaxChars(limit);
         control->setDisplayAsPassword(isPassword);
         app.tap(inside);
-        if (isPaste)
+        if (way == Pasted)
             app.paste(given);
-        else
+        else if (way == Typed)
             app.type(given);
         app.pressKey(Qt::Key_Return);
         EXPECT_EQ(control->text(), taken) << given;

@@ -24,23 +24,28 @@ void TapGuard::onPress(MouseEvent& event)
 
 void TapGuard::onRelease(MouseEvent& event)
 {
-    // Some controls answer the release, as options do.
+    // Tiles drop, and looks change, on the release.
     if (_isIgnoring) {
         event.stopImmediatePropagation();
         return;
     }
-    // The hand cursor tells buttons, cells and tiles from the scenery.
+    // Taken before the release moves a tile away from under the finger. The hand cursor tells buttons, cells and
+    // tiles from the scenery.
     const auto* control = static_cast<const Node*>(event.target());
-    if (!control->useHandCursor())
-        return;
-    _repeatArea = control->boundsIn(_page);
-    _repeatsUntil = Clock::instance().now() + DOUBLE_TAP_TIME;
+    _releasedOn = control->useHandCursor() ? std::optional(control->boundsIn(_page)) : std::nullopt;
 }
 
-void TapGuard::onClick(Event& event) const
+void TapGuard::onClick(Event& event)
 {
-    if (_isIgnoring)
+    if (_isIgnoring) {
         event.stopImmediatePropagation();
+        return;
+    }
+    // Only a tap brings something under the finger: a slide that chose nothing leaves the next tap free.
+    if (const auto area = std::exchange(_releasedOn, std::nullopt)) {
+        _repeatArea = *area;
+        _repeatsUntil = Clock::instance().now() + DOUBLE_TAP_TIME;
+    }
 }
 
 }

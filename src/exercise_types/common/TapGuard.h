@@ -18,9 +18,11 @@ public:
 private:
     void onPress(MouseEvent& event);
     void onRelease(MouseEvent& event);
-    void onClick(Event& event) const;
+    void onClick(Event& event);
 
     Container& _page;
+    /// The control under the last release, until its click makes it a tap.
+    std::optional<QRectF> _releasedOn;
     /// Where on the page, and until when, a press repeats the last tap.
     QRectF _repeatArea;
     Millis _repeatsUntil{};

@@ -40,7 +40,8 @@ int OptionController::initialize(const QJsonObject& component)
     _view->setUseHandCursor(true);
     for (const auto& [type, frame] : POINTER_FRAMES)
         _listeners.addEventListener(_view, type, {this, [this, label = frame] { _view->gotoAndStop(label); }});
-    _listeners.addEventListener(_view, MouseEvent::MOUSE_UP, {this, &OptionController::answer});
+    // A click, not a release: a finger that slid here from another option or from the speaker chose nothing.
+    _listeners.addEventListener(_view, MouseEvent::CLICK, {this, &OptionController::answer});
 
     const QString text = asText(component["text"]);
     return _text ? _text->initialize(_style.useUnderLine ? formatOptionText(text) : text) : 0;

@@ -63,13 +63,28 @@ Qt::InputMethodHints hintsFor(const InputSettings& settings)
     return hints;
 }
 
+/// Zero-width and direction characters: unseen in a field, they hide in a name, count towards its limit, and turn the
+/// text around them backwards wherever it is shown.
+constexpr std::pair<char16_t, char16_t> INVISIBLE_FORMATS[] = {
+    {u'\u061C', u'\u061C'}, {u'\u200B', u'\u200F'}, {u'\u202A', u'\u202E'},
+    {u'\u2060', u'\u2064'}, {u'\u2066', u'\u2069'}, {u'\uFEFF', u'\uFEFF'},
+};
+
+bool isInvisibleFormat(QChar c)
+{
+    return std::ranges::any_of(INVISIBLE_FORMATS, [c](const auto& range) {
+        return c.unicode() >= range.first && c.unicode() <= range.second;
+    });
+}
+
 // A line break in a one-line text is invisible there, and a control character draws as a box wherever it goes.
 QString withoutForbidden(QString text, const InputSettings& settings, bool multiline)
 {
     text.removeIf([multiline](QChar c) {
         if (c == '\n')
             return !multiline;
-        return c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+        return c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator ||
+               isInvisibleFormat(c);
     });
     if (const auto& allowed = settings.restrict)
         text = allowed->isEmpty() ? QString() : text.remove(QRegularExpression("(?![" + *allowed + "])."));
@@ -166,6 +181,16 @@ QString Editor::text() const
 
 void Editor::setText(const QString& text)
 {
+    putText(allowed(text));
+}
+
+QString Editor::allowed(const QString& text) const
+{
+    return allowedPart(text, int(text.size()), _input.settings(), _area != nullptr).first;
+}
+
+void Editor::putText(const QString& text)
+{
     if (!_widget || text == this->text())
         return;
     const QSignalBlocker quiet(_widget);
@@ -177,8 +202,9 @@ void Editor::setText(const QString& text)
     }
 }
 
-void Editor::apply(const InputSettings& settings)
+void Editor::apply()
 {
+    const InputSettings& settings = _input.settings();
     constexpr Qt::Alignment alignments[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
     constexpr Qt::EnterKeyType enterKeys[] = {Qt::EnterKeyDefault, Qt::EnterKeyDone, Qt::EnterKeyGo, Qt::EnterKeyNext,
                                               Qt::EnterKeySearch};
@@ -188,13 +214,12 @@ void Editor::apply(const InputSettings& settings)
         const QSignalBlocker quiet(_line);
         _line->setEchoMode(settings.displayAsPassword ? QLineEdit::Password : QLineEdit::Normal);
         _line->setAlignment(alignments[int(settings.format.align)] | Qt::AlignTop);
-        // A text given before a tighter limit.
-        if (const QString allowed = allowedPart(text(), 0, settings, false).first; allowed != text())
-            _line->setText(allowed);
         _line->setPlaceholderText(settings.prompt);
     } else if (_area) {
         _area->setPlaceholderText(settings.prompt);
     }
+    // A text given before a tighter limit.
+    putText(allowed(text()));
     QPalette palette = _widget->palette();
     palette.setColor(QPalette::Text, settings.format.color);
     palette.setColor(QPalette::PlaceholderText, settings.promptColor);
@@ -276,8 +301,9 @@ void Editor::select(int anchor, int active)
 
 void Editor::onEdited()
 {
+    // A line edit's validator has done this already.
     if (_area)
-        setText(allowedPart(text(), int(text().size()), _input.settings(), true).first);
+        putText(allowed(text()));
     guarded([this] { _input.dispatchEvent(Event(Event::CHANGE)); });
 }
 

@@ -17,8 +17,10 @@ public:
     ~Editor() override;
 
     QString text() const;
+    /// Holds the text to the settings, as typed text is held.
     void setText(const QString& text);
-    void apply(const InputSettings& settings);
+    /// Applies the input's settings.
+    void apply();
     void place(const QRectF& viewport, bool visible);
 
     void takeFocus();
@@ -30,6 +32,10 @@ public:
     void select(int anchor, int active);
 
 private:
+    /// What the settings let stand of a whole text.
+    QString allowed(const QString& text) const;
+    /// Puts the text in the widget as it is, without telling anyone.
+    void putText(const QString& text);
     bool eventFilter(QObject* watched, QEvent* event) override;
     void onEdited();
     bool onKey(const QEvent& event);

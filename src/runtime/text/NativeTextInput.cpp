@@ -36,7 +36,7 @@ void NativeTextInput::setSettings(const InputSettings& settings)
 {
     _settings = settings;
     if (_editor)
-        _editor->apply(settings);
+        _editor->apply();
 }
 
 void NativeTextInput::setViewport(const QRectF& viewport)
@@ -58,7 +58,7 @@ void NativeTextInput::setStage(Stage* stage)
     if (!stage || !stage->surface())
         return;
     _editor = std::make_unique<Editor>(*this, *stage->surface(), _multiline);
-    _editor->apply(_settings);
+    _editor->apply();
     _editor->setText(_textOffStage);
     _editor->place(_viewport, _visible);
 }
