@@ -18,6 +18,38 @@ function(oru_copy source output)
     oru_build_file(${output} COMMAND ${CMAKE_COMMAND} -E copy ${source} ${output} DEPENDS ${source})
 endfunction()
 
+# Lays a school's file over a shipped JSON config file. Its errors name both as they lie in the clone.
+function(oru_merge shipped school output)
+    cmake_path(RELATIVE_PATH shipped BASE_DIRECTORY ${PROJECT_SOURCE_DIR} OUTPUT_VARIABLE shipped_name)
+    cmake_path(RELATIVE_PATH school BASE_DIRECTORY ${PROJECT_SOURCE_DIR} OUTPUT_VARIABLE school_name)
+    oru_build_file(${output} COMMAND configmerge ${shipped_name} ${school_name} ${output}
+                   DEPENDS configmerge ${shipped} ${school} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+endfunction()
+
+# The files of ORU_SCHOOL_DIR, by their names under it. Each must be named after one of the JSON config files, so
+# that a misspelt name stops the build rather than being left out. Hidden files, such as an editor's, are passed over.
+function(oru_school_files result shipped_folder configs)
+    if(NOT ORU_SCHOOL_DIR)
+        set(${result} "" PARENT_SCOPE)
+        return()
+    endif()
+    # Listed again at each build, so that adding or taking away a file makes its config file again.
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${ORU_SCHOOL_DIR} ${ORU_SCHOOL_DIR}/*)
+    list(FILTER files EXCLUDE REGEX "(^|/)\\.")
+    set(settable ${configs})
+    list(FILTER settable INCLUDE REGEX "\\.(txt|cfg)$")
+    foreach(file IN LISTS files)
+        if(NOT file IN_LIST settable)
+            list(JOIN settable ", " names)
+            cmake_path(RELATIVE_PATH ORU_SCHOOL_DIR BASE_DIRECTORY ${PROJECT_SOURCE_DIR} OUTPUT_VARIABLE school)
+            cmake_path(RELATIVE_PATH shipped_folder BASE_DIRECTORY ${PROJECT_SOURCE_DIR} OUTPUT_VARIABLE shipped)
+            message(FATAL_ERROR "${school}/${file}: no config file of ${shipped} has this name. "
+                                "A school's file takes the name of the one it changes: ${names}")
+        endif()
+    endforeach()
+    set(${result} ${files} PARENT_SCOPE)
+endfunction()
+
 # Makes <name>.mp3 in the output folder from each <name>.notes of a folder.
 function(oru_sounds folder output_folder)
     set(script ${PROJECT_SOURCE_DIR}/tools/make-sound.sh)

@@ -1,3 +1,4 @@
+#include "coursepack/Checks.h"
 #include "coursepack/CourseIndex.h"
 #include "coursepack/Speech.h"
 #include "quiz/consts/ConfigConstants.h"
@@ -7,8 +8,6 @@
 #include "runtime/sound/Pcm.h"
 
 #include <QRegularExpression>
-
-#include <numeric>
 
 namespace oru::test {
 namespace {
@@ -32,24 +31,13 @@ QJsonArray exercisesOf(const TestHome& home, int level, int pack)
     return parseJson(home.read(ConfigConstants::EXERCISE_DATA_DIR_PATH + '/' + url))["data"].toArray();
 }
 
-/// The chance that a random order of the tiles reads the same as the given one.
-template <class Tiles>
-double chanceOfOrder(const Tiles& tiles)
-{
-    double chance = 1;
-    for (qsizetype i = 0; i < tiles.size(); ++i)
-        chance *= double(tiles.sliced(i).count(tiles[i])) / double(tiles.size() - i);
-    return chance;
-}
-
 /// The chance that a child who knows no English gets at least one answer of an exercise right.
 double chanceByLuck(const QJsonValue& exercise)
 {
     const QString form = exercise["show_form"].toString();
     const QJsonArray questions = exercise["data"].toArray();
-    // 9 of the 24 ways to join four pairs have no right line.
     if (form == Type::APPNAME_MATCHING || form == Type::APPNAME_PIC_MATCHING)
-        return 1 - std::pow(9.0 / 24, double(questions.size()) / 4);
+        return coursepack::chanceOfMatching(questions.size());
 
     double allWrong = 1;
     for (const QJsonValue question : questions) {
@@ -58,9 +46,9 @@ double chanceByLuck(const QJsonValue& exercise)
         if (form == Type::APPNAME_MULTIPLE_CHOICE)
             allWrong *= 1 - 1.0 / double(question["components"].toArray().size());
         else if (form == Type::APPNAME_LETTER_REORDERING)
-            allWrong *= 1 - chanceOfOrder(answer);
+            allWrong *= 1 - coursepack::chanceOfOrder(answer);
         else // The capital and the full stop give the first and the last word away.
-            allWrong *= 1 - chanceOfOrder(words.sliced(1, words.size() - 2));
+            allWrong *= 1 - coursepack::chanceOfOrder(words.sliced(1, words.size() - 2));
     }
     return 1 - allWrong;
 }
@@ -70,13 +58,10 @@ double chanceOfPassing(const TestHome& home, int level, int exercises)
 {
     double best = 0;
     for (int pack = 0; pack < PACKS; ++pack) {
-        std::array<double, EXERCISES + 1> exactly{1};
-        for (const QJsonValue exercise : exercisesOf(home, level, pack)) {
-            const double luck = chanceByLuck(exercise);
-            for (int passed = EXERCISES; passed >= 0; --passed)
-                exactly[passed] = exactly[passed] * (1 - luck) + (passed > 0 ? exactly[passed - 1] * luck : 0);
-        }
-        best = std::max(best, std::accumulate(exactly.begin() + exercises, exactly.end(), 0.0));
+        std::vector<double> lucks;
+        for (const QJsonValue exercise : exercisesOf(home, level, pack))
+            lucks.push_back(chanceByLuck(exercise));
+        best = std::max(best, coursepack::chanceOfPassing(lucks, exercises));
     }
     return best;
 }

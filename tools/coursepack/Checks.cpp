@@ -166,22 +166,11 @@ void checkLevel(const Level& level)
     }
 }
 
-/// The chance that a random order of the tiles reads the same as the given one.
-template <class Tiles>
-double chanceOfOrder(const Tiles& tiles)
-{
-    double chance = 1;
-    for (qsizetype i = 0; i < tiles.size(); ++i)
-        chance *= double(tiles.sliced(i).count(tiles[i])) / double(tiles.size() - i);
-    return chance;
-}
-
 /// The chance that a child who knows no English gets at least one answer of the exercise right.
 double luckOf(const Exercise& exercise, Kind kind)
 {
-    // 9 of the 24 ways to join four pairs have no right line.
     if (isMatching(kind))
-        return 1 - std::pow(9.0 / 24, double(exercise.questions.size()) / PER_PAGE);
+        return chanceOfMatching(qsizetype(exercise.questions.size()));
     double allWrong = 1;
     for (const Question& question : exercise.questions) {
         const QString answer = question.answers.front().text.simplified();
@@ -194,19 +183,6 @@ double luckOf(const Exercise& exercise, Kind kind)
             allWrong *= 1 - chanceOfOrder(words.mid(1, words.size() - 2));
     }
     return 1 - allWrong;
-}
-
-/// The chance that luck passes at least so many of the exercises.
-double chanceOfPassing(const std::vector<double>& lucks, int passes)
-{
-    std::vector<double> exactly(lucks.size() + 1);
-    exactly[0] = 1;
-    for (const double luck : lucks) {
-        for (std::size_t passed = lucks.size(); passed > 0; --passed)
-            exactly[passed] = exactly[passed] * (1 - luck) + exactly[passed - 1] * luck;
-        exactly[0] *= 1 - luck;
-    }
-    return std::accumulate(exactly.begin() + std::min<std::ptrdiff_t>(passes, std::ssize(exactly)), exactly.end(), 0.0);
 }
 
 /// A child who guesses from the top level is placed at the first only by failing every level on the way down, each
@@ -236,6 +212,24 @@ void checkLuck(const Course& course, const SkinIndex& skins)
                 .arg(100 * (1 - atTheFirst), 0, 'f', 1)
                 .arg(100 * MOST_LUCK));
 }
+}
+
+double chanceOfMatching(qsizetype pairs)
+{
+    // 9 of the 24 ways to join four pairs have no right line.
+    return 1 - std::pow(9.0 / 24, double(pairs) / PER_PAGE);
+}
+
+double chanceOfPassing(const std::vector<double>& lucks, int passes)
+{
+    std::vector<double> exactly(lucks.size() + 1);
+    exactly[0] = 1;
+    for (const double luck : lucks) {
+        for (std::size_t passed = lucks.size(); passed > 0; --passed)
+            exactly[passed] = exactly[passed] * (1 - luck) + exactly[passed - 1] * luck;
+        exactly[0] *= 1 - luck;
+    }
+    return std::accumulate(exactly.begin() + std::min<std::ptrdiff_t>(passes, std::ssize(exactly)), exactly.end(), 0.0);
 }
 
 void checkExercise(const Exercise& exercise, const SkinIndex& skins)
