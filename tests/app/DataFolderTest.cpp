@@ -9,12 +9,6 @@
 namespace oru::test {
 namespace {
 
-mode_t modeOf(const QString& path)
-{
-    struct stat status {};
-    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 07777 : 0;
-}
-
 /// Sets the umask for as long as it lives.
 class Umask {
 public:
@@ -32,49 +26,42 @@ QString folderOf(const AppDriver& app)
     return QFileInfo(app.databasePath()).path();
 }
 
-// Two copies on one file would each keep their own view of the school and take the file from each other.
-TEST(DataFolder, AStartOnAFolderThatACopyRunsOnBringsThatCopyToTheFrontAndTouchesNothing)
+// Two copies on one file would each keep their own view of the school and take the file from each other. A copy of an
+// older version listens where this one does not ask, so it is tried for a few seconds and then the start ends.
+TEST(DataFolder, AStartRunsOnlyWhereNoLiveCopyHoldsTheFolderAndTouchesNothingElse)
 {
-    AppDriver app;
-    QDir().mkpath(folderOf(app));
-    RunningCopy running;
-    ASSERT_EQ(running.claim(folderOf(app)), "held");
-    app.launch();
-    app.wait(5s);
-    EXPECT_TRUE(app.host.hasQuit);
-    EXPECT_FALSE(app.isShown("assessmentStart"));
-    EXPECT_FALSE(QFile::exists(app.databasePath()));
-    EXPECT_EQ(running.letGo(), 1);
-    EXPECT_TRUE(app.host.endingWords.isEmpty());
-}
-
-// Here a copy of an older version, which listens where this one does not ask. It is tried for a few seconds.
-TEST(DataFolder, AStartOnAFolderWhoseCopyDoesNotAnswerEndsAndSaysWhy)
-{
-    AppDriver app;
-    QDir().mkpath(folderOf(app));
-    RunningCopy older;
-    ASSERT_TRUE(older.lockAsAnOlderVersion(folderOf(app)));
-    app.launch();
-    app.wait(5s);
-    EXPECT_TRUE(app.host.hasQuit);
-    EXPECT_FALSE(QFile::exists(app.databasePath()));
-    ASSERT_EQ(app.host.endingWords.size(), 1);
-    EXPECT_TRUE(app.host.endingWords[0].contains(QFileInfo(folderOf(app)).canonicalFilePath()));
-}
-
-TEST(DataFolder, AStartAfterACopyWasKilledRuns)
-{
-    AppDriver app;
-    QDir().mkpath(folderOf(app));
-    RunningCopy killed;
-    ASSERT_EQ(killed.claim(folderOf(app)), "held");
-    killed.kill();
-    app.start();
-    EXPECT_TRUE(app.isShown("assessmentStart"));
-    RunningCopy later;
-    EXPECT_EQ(later.claim(folderOf(app), 300ms), "handed over");
-    EXPECT_EQ(app.host.timesBroughtToFront, 1);
+    enum Other { Answers, IsOfAnOlderVersion, WasKilled };
+    for (const Other other : {Answers, IsOfAnOlderVersion, WasKilled}) {
+        SCOPED_TRACE(int(other));
+        AppDriver app;
+        const QString folder = folderOf(app);
+        QDir().mkpath(folder);
+        RunningCopy copy;
+        if (other == IsOfAnOlderVersion)
+            ASSERT_TRUE(copy.lockAsAnOlderVersion(folder));
+        else
+            ASSERT_EQ(copy.claim(folder), "held");
+        if (other == WasKilled)
+            copy.kill();
+        app.launch();
+        app.wait(5s);
+        const bool runs = other == WasKilled;
+        EXPECT_EQ(app.host.hasQuit, !runs);
+        EXPECT_EQ(app.isShown("assessmentStart"), runs);
+        EXPECT_EQ(QFile::exists(app.databasePath()), runs);
+        EXPECT_EQ(app.host.endingWords.size(), other == IsOfAnOlderVersion ? 1 : 0);
+        if (other == IsOfAnOlderVersion) {
+            EXPECT_TRUE(app.host.endingWords.value(0).contains(QFileInfo(folder).canonicalFilePath()));
+        }
+        if (other == Answers) {
+            EXPECT_EQ(copy.letGo(), 1);
+        }
+        if (runs) {
+            RunningCopy later;
+            EXPECT_EQ(later.claim(folder, 300ms), "handed over");
+            EXPECT_EQ(app.host.timesBroughtToFront, 1);
+        }
+    }
 }
 
 // A second user of the computer can neither read the children's names nor hold the file against the teacher.
@@ -93,9 +80,9 @@ TEST(DataFolder, IsKeptToTheUserWhateverTheUmask)
             ::chmod(QFile::encodeName(folderOf(app)).constData(), 0755);
         }
         app.start();
-        EXPECT_EQ(modeOf(folderOf(app)), 0700u);
-        EXPECT_EQ(modeOf(app.databasePath()), 0600u);
-        EXPECT_EQ(modeOf(folderOf(app) + "/.oru.lock"), 0600u);
+        EXPECT_EQ(TestHome::modeOf(folderOf(app)), 0700u);
+        EXPECT_EQ(TestHome::modeOf(app.databasePath()), 0600u);
+        EXPECT_EQ(TestHome::modeOf(folderOf(app) + "/.oru.lock"), 0600u);
         EXPECT_TRUE(app.hasLogged("was open to other users (0755); narrowed to 0700"));
         EXPECT_EQ(app.hasLogged("oru.db was open to other users (0644); narrowed to 0600"), !isFirstStart);
     }

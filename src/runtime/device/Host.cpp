@@ -56,7 +56,7 @@ bool Host::claimDataFolder(const QString& folder)
     case FolderClaim::Outcome::Unanswered:
         break;
     }
-    sayWhyItEnds(QString("Oru 已经在运行，使用着数据文件夹\n%1\n但它没有回应。请先关闭它，再启动 Oru。")
+    sayWhyItEnds(QString("本程序已经在运行，使用着数据文件夹\n%1\n但它没有回应。请先关闭正在运行的程序，再重新启动。")
                      .arg(QDir::toNativeSeparators(_claim->folder())));
     return false;
 }

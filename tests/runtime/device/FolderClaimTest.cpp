@@ -26,12 +26,6 @@ struct FolderClaimTest : testing::Test {
     FolderClaimTest() { QDir().mkpath(folder); }
 };
 
-mode_t modeOf(const QString& path)
-{
-    struct stat status {};
-    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 07777 : 0;
-}
-
 // Each round sets off every copy at one moment, as a teacher who double-clicks twice or a launcher that starts two.
 // The holder of each round lets go at its end, so that every round is won anew, on the lock and the socket left over.
 TEST_F(FolderClaimTest, OfCopiesSetOffTogetherExactlyOneHoldsAndTheOthersHandOverToIt)
@@ -140,7 +134,7 @@ TEST_F(FolderClaimTest, TheHandOverGoesThroughTheFolderItself)
     ASSERT_EQ(holder.claim(SHORT), Outcome::Held);
     const QFileInfo socket(folder + "/.oru.sock");
     EXPECT_TRUE(socket.exists());
-    EXPECT_EQ(modeOf(folder), 0700u);
+    EXPECT_EQ(TestHome::modeOf(folder), 0700u);
     EXPECT_EQ(holder.folder(), QFileInfo(folder).canonicalFilePath());
 }
 
@@ -168,8 +162,8 @@ TEST_F(FolderClaimTest, KeepsTheFolderAndTheLockToTheUserWhateverTheUmask)
     FolderClaim claim(folder);
     ASSERT_EQ(claim.claim(SHORT), Outcome::Held);
     ::umask(before);
-    EXPECT_EQ(modeOf(folder), 0700u);
-    EXPECT_EQ(modeOf(lock.fileName()), 0600u);
+    EXPECT_EQ(TestHome::modeOf(folder), 0700u);
+    EXPECT_EQ(TestHome::modeOf(lock.fileName()), 0600u);
     EXPECT_TRUE(app.hasLogged("was open to other users (0777); narrowed to 0700"));
     EXPECT_TRUE(app.hasLogged("was open to other users (0666); narrowed to 0600"));
 }

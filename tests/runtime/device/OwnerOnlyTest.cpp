@@ -11,12 +11,6 @@
 namespace oru::test {
 namespace {
 
-mode_t modeOf(const QString& path)
-{
-    struct stat status {};
-    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 07777 : 0;
-}
-
 struct OwnerOnlyTest : testing::Test {
     OwnerOnlyTest() : _before(::umask(022)) {}
     ~OwnerOnlyTest() override { ::umask(_before); }
@@ -45,7 +39,7 @@ TEST_F(OwnerOnlyTest, TakesAwayOnlyWhatOthersMayDo)
         test.isFolder ? void(QDir().mkpath(path)) : void(QFile(path).open(QIODevice::WriteOnly));
         ::chmod(QFile::encodeName(path).constData(), test.before);
         keepToOwner(path);
-        EXPECT_EQ(modeOf(path), test.after);
+        EXPECT_EQ(TestHome::modeOf(path), test.after);
         EXPECT_EQ(app.hasLogged(path + " was open to other users"), test.before != test.after);
     }
     keepToOwner(folder + "/not there");
@@ -66,12 +60,12 @@ TEST_F(OwnerOnlyTest, ADatabaseAndItsJournalAreTheUsersAloneWhoeverMadeThem)
         SCOPED_TRACE(path.toStdString());
         Database database;
         database.open(path);
-        EXPECT_EQ(modeOf(path), 0600u);
+        EXPECT_EQ(TestHome::modeOf(path), 0600u);
         database.execute("BEGIN IMMEDIATE");
         database.execute("CREATE TABLE t (x)");
         database.execute("INSERT INTO t VALUES (zeroblob(100000))");
         ASSERT_TRUE(QFile::exists(path + "-journal"));
-        EXPECT_EQ(modeOf(path + "-journal"), 0600u);
+        EXPECT_EQ(TestHome::modeOf(path + "-journal"), 0600u);
         database.execute("COMMIT");
     }
 }
