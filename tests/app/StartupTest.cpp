@@ -81,7 +81,10 @@ TEST(Startup, GoesThroughItsStepsOnEachDevice)
         app.wait(1ms);
         EXPECT_FALSE(app.isShown("initPage"));
         EXPECT_EQ(log->steps, (QStringList{"splash", "shell", "check", "setup", "first use"}));
-        EXPECT_EQ(QFileInfo(app.databasePath()).dir().entryList(QDir::Files | QDir::Hidden), QStringList{"oru.db"});
+        // On a desktop, the lock that keeps a second copy off the folder.
+        const QStringList kept =
+            device.kind == Device::Desktop ? QStringList{".oru.lock", "oru.db"} : QStringList{"oru.db"};
+        EXPECT_EQ(QFileInfo(app.databasePath()).dir().entryList(QDir::Files | QDir::Hidden), kept);
     }
 }
 

@@ -5,6 +5,8 @@
 
 #include <QDir>
 
+#include <sys/stat.h>
+
 namespace oru::test {
 namespace {
 
@@ -31,6 +33,12 @@ QString TestHome::buildFolder()
 QByteArray TestHome::fixture(const QString& name)
 {
     return readFile(buildFolder() + "/fixtures/" + name);
+}
+
+unsigned TestHome::modeOf(const QString& path)
+{
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 07777 : 0;
 }
 
 Folders TestHome::folders() const

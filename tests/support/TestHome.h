@@ -15,6 +15,8 @@ public:
     static QString buildFolder();
     /// A file that the build made from tests/fixtures.
     static QByteArray fixture(const QString& name);
+    /// The permission bits of a file or folder, 0 where there is none.
+    static unsigned modeOf(const QString& path);
 
     Folders folders() const;
 

@@ -54,6 +54,15 @@ public:
     std::weak_ptr<PositionRequest> positionRequest;
     bool keepsAwake = false;
     bool hasQuit = false;
+    /// How often a later copy on the same data folder handed over to this one.
+    int timesBroughtToFront = 0;
+    /// What this copy said as it ended before it began.
+    QStringList endingWords;
+
+protected:
+    bool runsOneCopy() const override { return _device.kind != Device::Desktop; }
+    void comeToFront() override { ++timesBroughtToFront; }
+    void sayWhyItEnds(const QString& text) override { endingWords.append(text); }
 
 private:
     void browse(const QUrl& url) override { openedUrls.append(url.toString()); }

@@ -1,5 +1,6 @@
 #include "runtime/base/Guard.h"
 #include "runtime/log/Logger.h"
+#include "support/RunningCopy.h"
 #include "support/TestProcess.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +22,8 @@ int main(int argc, char** argv)
 
     testing::InitGoogleTest(&argc, argv);
     const test::TestProcess process(argc, argv);
+    if (qEnvironmentVariableIsSet(test::RunningCopy::ENVIRONMENT))
+        return test::RunningCopy::serve();
     uncaughtErrors().add(
         {unowned, [](const QString& error) { ADD_FAILURE() << "uncaught: " << qUtf8Printable(error); }});
     if (qEnvironmentVariableIsSet("ORU_TEST_LOG"))

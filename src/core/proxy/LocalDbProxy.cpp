@@ -104,7 +104,7 @@ void LocalDbProxy::onRegister()
     _loggingLevel = config.dbLoggingLevel();
     // Two copies on one file would each keep their own view of the school and take the file from each other.
     if (!Host::current().claimDataFolder(QFileInfo(_file).absolutePath())) {
-        logger.info("another copy runs on {0}; handed over to it", _file);
+        logger.info("another copy runs on {0}; this one ends", _file);
         return Host::current().quit();
     }
     if (!QFile::exists(_file)) {

@@ -1,5 +1,7 @@
 #include "runtime/db/Database.h"
 
+#include "runtime/device/OwnerOnly.h"
+
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -39,6 +41,9 @@ void Database::open(const QString& path)
         database.setConnectOptions(QString("QSQLITE_BUSY_TIMEOUT=%1").arg(BUSY_WAIT.count()));
         if (!database.open())
             fail(database.lastError());
+        // What it holds is the children's and the teachers': a journal that SQLite makes takes the file's mode.
+        keepToOwner(path);
+        keepToOwner(path + "-journal");
         execute("PRAGMA page_size = 1024");
         execute("PRAGMA synchronous = FULL");
         // Up to 32 MB, so that a search through years of reports does not read the file again each time.

@@ -7,8 +7,11 @@
 #include <QUrl>
 #include <QVariantList>
 
+#include <memory>
+
 namespace oru::inline runtime {
 
+class FolderClaim;
 class PositionRequest;
 
 struct DeviceFacts {
@@ -58,6 +61,7 @@ public:
     static Host& current();
 
     Host();
+    ~Host() override;
 
     virtual DeviceFacts facts() const = 0;
     virtual Folders folders() const = 0;
@@ -68,9 +72,11 @@ public:
     void openInBrowser(const QUrl& url);
     /// Ends the application; EXITING is dispatched on the way out.
     virtual void quit() = 0;
-    /// Makes this the one running copy on the data folder. False when another copy has it: that copy has been asked
-    /// to come to the front, and this one is to end. A device that runs one copy by nature has nothing to check.
-    virtual bool claimDataFolder(const QString& /*folder*/) { return true; }
+    /// Makes this the one running copy on the data folder, and keeps the folder and its lock to the user, until the
+    /// host is gone (FolderClaim). False when another running copy holds it: that copy comes to the front, or it did
+    /// not answer and this copy has said so; either way this copy is to end without touching the folder. Throws a
+    /// DatabaseNotWritableError where the folder takes no lock. A device that runs one copy by nature claims nothing.
+    bool claimDataFolder(const QString& folder);
 
     /// Null where the device gives no positions.
     virtual std::shared_ptr<PositionRequest> requestPosition(Millis updateInterval) = 0;
@@ -82,9 +88,19 @@ public:
     /// Called by the window for the hardware back key.
     void pressBackKey();
 
+protected:
+    /// True where the device runs one copy of the program by nature, as a tablet does.
+    virtual bool runsOneCopy() const = 0;
+    /// For a later copy that handed over to this one.
+    virtual void comeToFront() = 0;
+    /// Tells the user why this copy ends before it has begun, where the log is not in sight.
+    virtual void sayWhyItEnds(const QString& text) = 0;
+
 private:
     /// Hands a web address to the device's browser.
     virtual void browse(const QUrl& url) = 0;
+
+    std::unique_ptr<FolderClaim> _claim;
 };
 
 }

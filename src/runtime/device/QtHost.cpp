@@ -2,7 +2,6 @@
 
 #include "Version.h"
 #include "runtime/base/Guard.h"
-#include "runtime/device/FolderClaim.h"
 #include "runtime/device/PositionRequest.h"
 #include "runtime/device/Toast.h"
 #include "runtime/device/Window.h"
@@ -15,6 +14,7 @@
 #include <QDir>
 #include <QGeoPositionInfoSource>
 #include <QMediaDevices>
+#include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
 #include <QStandardPaths>
@@ -186,20 +186,22 @@ void QtHost::quit()
     QCoreApplication::exit();
 }
 
-bool QtHost::claimDataFolder(const QString& folder)
+bool QtHost::runsOneCopy() const
 {
-    if (IS_TABLET)
-        return true;
-    // A start-up that waits for a busy file asks again, and must not let go of the folder in between.
-    if (!_claim) {
-        _claim = std::make_unique<FolderClaim>(folder);
-        _claim->onHandover = [this] {
-            _window->showNormal();
-            _window->raise();
-            _window->activateWindow();
-        };
-    }
-    return _claim->claim();
+    return IS_TABLET;
+}
+
+void QtHost::comeToFront()
+{
+    _window->showNormal();
+    _window->raise();
+    _window->activateWindow();
+}
+
+// Started from a menu or an icon, the window would otherwise only flash and go.
+void QtHost::sayWhyItEnds(const QString& text)
+{
+    QMessageBox::warning(_window.get(), _window->windowTitle(), text);
 }
 
 std::shared_ptr<PositionRequest> QtHost::requestPosition(Millis updateInterval)

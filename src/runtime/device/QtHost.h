@@ -4,7 +4,6 @@
 
 namespace oru::inline runtime {
 
-class FolderClaim;
 class Stage;
 class Window;
 
@@ -22,16 +21,19 @@ public:
     void showToast(const QString& text, std::chrono::seconds duration) override;
     void setKeepAwake(bool awake) override;
     void quit() override;
-    bool claimDataFolder(const QString& folder) override;
     std::shared_ptr<PositionRequest> requestPosition(Millis updateInterval) override;
     NativeExtension* findExtension(const QString& className) override;
     std::unique_ptr<Voice> startVoice(const QString& name, const Pcm& pcm) override;
+
+protected:
+    bool runsOneCopy() const override;
+    void comeToFront() override;
+    void sayWhyItEnds(const QString& text) override;
 
 private:
     void browse(const QUrl& url) override;
 
     std::unique_ptr<Window> _window;
-    std::unique_ptr<FolderClaim> _claim;
 };
 
 }
