@@ -117,8 +117,10 @@ TEST(Store, SavesAStudentAndAReport)
     const auto& saved = app.hear(ReportNfts::SAVE_REPORT_SUCCESS);
     report->student = unsavedCopy(*report->student);
     app.facade().send(N::UPDATE_STUDENT_INFO, report->student);
+    EXPECT_EQ(registered.count(), 1);
+    EXPECT_EQ(app.store().findStudent(2), nullptr) << "a student is stored with the report";
     app.facade().send(ReportNfts::SAVE_REPORT, report);
-    EXPECT_EQ(registered.bodies.at(0)->id, 2);
+    EXPECT_EQ(report->student->id, 2);
     EXPECT_NE(saved.bodies.at(0), report);
     EXPECT_EQ(saved.bodies.at(0)->getJsonObject(), report->getJsonObject());
     EXPECT_EQ(app.store().numberOfReportsNotSent(), 2);
@@ -144,11 +146,17 @@ TEST(Store, AFailedWriteIsNeverReportedAsASuccess)
     EXPECT_EQ(ask(app, N::TEACHER_CREATE, {newcomer}), WRITE_FAILED);
     EXPECT_EQ(ask(app, N::TEACHER_UPDATE, {teacher}), WRITE_FAILED);
     EXPECT_EQ(ask(app, N::TEACHER_CHANGE_PASSWORD, {teacher}), WRITE_FAILED);
-    app.facade().send(N::UPDATE_STUDENT_INFO, unsavedCopy(*report->student));
-    EXPECT_EQ(describe(refused.bodies.at(0)), WRITE_FAILED);
+    app.facade().send(N::UPDATE_STUDENT_INFO, StudentPtr(std::make_shared<StudentVo>()));
+    EXPECT_EQ(refused.count(), 1) << "the rules";
+    const auto newcomersReport = unsavedCopy(*report);
+    newcomersReport->student = unsavedCopy(*report->student);
+    app.facade().send(ReportNfts::SAVE_REPORT, newcomersReport);
     app.facade().send(ReportNfts::SAVE_REPORT, unsavedCopy(*report));
     app.facade().send(ReportNfts::SAVE_REPORT, report);
-    EXPECT_EQ(unsaved.count(), 2);
+    ASSERT_EQ(unsaved.count(), 3);
+    for (const auto& errors : unsaved.bodies)
+        EXPECT_EQ(describe(errors), WRITE_FAILED);
+    EXPECT_EQ(newcomersReport->id + newcomersReport->student->id, 0) << "nothing stored, nothing pretended";
     AppConfigVo settings;
     settings.resultDisplayMode = AppConfigVo::RESULT_DISPLAY_MODE_CODE;
     EXPECT_FALSE(app.store().updateAppConfig(settings));

@@ -268,11 +268,6 @@ StudentPtr LocalDbProxy::findStudent(int id)
     return student;
 }
 
-ValidationErrors LocalDbProxy::createStudent(StudentVo& student)
-{
-    return writeIfValid([&] { return student.validate(); }, [&] { mapper().save(student); });
-}
-
 TestResults LocalDbProxy::findTestResultByStudentName(const QString& text)
 {
     Criteria criteria{.sortBy = "createdAt", .descending = true, .limit = MAX_NUMBER_OF_TEST_RESULTS};
@@ -286,9 +281,25 @@ int LocalDbProxy::numberOfReportsNotSent()
     return countWithout<TestResultVo>(mapper(), "emailed");
 }
 
-bool LocalDbProxy::createTestResult(TestResultVo& result)
+ValidationErrors LocalDbProxy::createTestResult(TestResultVo& result)
 {
-    return tryToWrite([&] { mapper().save(result); }).empty();
+    const StudentPtr student = result.student && result.student->id == 0 ? result.student : nullptr;
+    const int resultId = result.id;
+    const auto validate = [&] { return student ? student->validate() : ValidationErrors(); };
+    auto errors = writeIfValid(validate, [&] {
+        mapper().transaction([&] {
+            if (student)
+                mapper().save(*student);
+            mapper().save(result);
+        });
+    });
+    if (!errors.empty()) {
+        // The file has undone the inserts, and so must the records, or the next save would update rows that are not.
+        result.id = resultId;
+        if (student)
+            student->id = 0;
+    }
+    return errors;
 }
 
 void LocalDbProxy::markTestResultEmailed(const TestResults& results)

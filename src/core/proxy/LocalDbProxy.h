@@ -37,14 +37,14 @@ public:
     ValidationErrors deleteUser(const UserVo& user, const UserVo& heir);
 
     StudentPtr findStudent(int id);
-    ValidationErrors createStudent(StudentVo& student);
 
     TestResultPtr findTestResult(int id) { return mapper().load<TestResultVo>(id); }
     /// The newest results whose student's name holds the text, in which "%" and "_" are wildcards.
     TestResults findTestResultByStudentName(const QString& text);
     int numberOfReportsNotSent();
-    /// False when the result could not be stored.
-    bool createTestResult(TestResultVo& result);
+    /// Stores the result, and its student when that is new, in one transaction: both or neither. What is refused
+    /// leaves both records unsaved, so that the same save made again stores the child once.
+    ValidationErrors createTestResult(TestResultVo& result);
     /// Marks the rows and the given records, or throws and marks none.
     void markTestResultEmailed(const TestResults& results);
     void findAllTestResultsNeededUploadAsync(const Callback<const TestResults&>& onResult,
