@@ -15,7 +15,7 @@ std::pair<QString, QString> textsFor(core::LoadFailure::Reason reason)
     using shell::AppTips;
     switch (reason) {
     case Busy:
-        return {AppTips::TITLE_DATA_BUSY, AppTips::ALERT_DATA_BUSY};
+        return {AppTips::TITLE_DATA_BUSY, AppTips::ALERT_DATA_WAITING};
     case NotWritable:
         return {AppTips::TITLE_DATA_NOT_WRITABLE, AppTips::ALERT_DATA_NOT_WRITABLE};
     case Unreadable:

@@ -115,9 +115,19 @@ void LocalDbProxy::onRegister()
     // A read-only file must stop the start, not a child's result at its end.
     _mapper->checkWritable();
     openAsyncConnection();
+}
 
+void LocalDbProxy::announce()
+{
+    if (!_mapper)
+        return;
     send(DB_SETUP_DONE);
-    initializeAppConfig();
+    try {
+        initializeAppConfig();
+    } catch (const DatabaseBusyError& error) {
+        // The start goes on; the row is made by the first change of the settings.
+        logger.warn("the settings row is left for later: {0}", error);
+    }
     AppConfigUtil::setDbProxy(shared(this));
 }
 

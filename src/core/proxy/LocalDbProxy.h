@@ -17,6 +17,9 @@ public:
     static constexpr auto NAME = "StudentProxy";
     static constexpr int MAX_NUMBER_OF_TEST_RESULTS = 100;
 
+    /// Tells the core that the store is ready, then makes the settings row when there is none. A copy that handed
+    /// over to another announces nothing.
+    void announce();
     /// Opens the connections again; they may be open already.
     void activate();
     void deactivate();
@@ -58,7 +61,7 @@ public:
     bool updateAppConfig(const AppConfigVo& settings);
 
 private:
-    /// Throws a DatabaseError when the file cannot be made or opened.
+    /// Claims the folder and opens the file; throws a DatabaseError when the file cannot be made, opened or written.
     void onRegister() override;
     void onRemove() override;
 
