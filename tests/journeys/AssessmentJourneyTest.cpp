@@ -135,7 +135,7 @@ TEST(AssessmentJourney, ASaveRefusedBetweenTheChildAndTheReportStoresNeitherAndT
     app.go("reportView/send");
     app.registerStudent();
     ASSERT_TRUE(reader.hasTaken);
-    EXPECT_EQ(app.alertTitle(), "错误");
+    EXPECT_EQ(app.alertTitle(), "数据正在使用中");
     EXPECT_EQ(app.confirmAlert(), "数据正被另一个程序使用，请稍后再保存");
     EXPECT_TRUE(app.isRegistrationOpen());
     EXPECT_EQ(app.textOf("studentName"), "李小明");

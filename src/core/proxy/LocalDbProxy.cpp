@@ -59,7 +59,7 @@ ValidationErrors writeIfValid(const std::function<ValidationErrors()>& validate,
     } catch (const DatabaseBusyError& error) {
         // What was typed stays in the form, to be saved once the other program lets go.
         logger.error("the database is busy: {0}", error);
-        return {{"db", "数据正被另一个程序使用，请稍后再保存"}};
+        return {{"db", LocalDbProxy::BUSY_REFUSAL}};
     } catch (const DatabaseError& error) {
         logger.error("cannot write to the database: {0}", error);
         return {{"db", "保存失败，请重试"}};

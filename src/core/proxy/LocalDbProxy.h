@@ -16,6 +16,8 @@ class LocalDbProxy final : public NamedProxy<LocalDbProxy>, public LocalDataNfts
 public:
     static constexpr auto NAME = "StudentProxy";
     static constexpr int MAX_NUMBER_OF_TEST_RESULTS = 100;
+    /// What a write answers, under the key "db", while another program holds the file.
+    static constexpr auto BUSY_REFUSAL = "数据正被另一个程序使用，请稍后再保存";
 
     /// Tells the core that the store is ready, then makes the settings row when there is none. A copy that handed
     /// over to another announces nothing.

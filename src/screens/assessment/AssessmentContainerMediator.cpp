@@ -11,6 +11,7 @@
 #include "core/notifications/SelectControlNfts.h"
 #include "core/notifications/SettingNfts.h"
 #include "core/notifications/ToolbarNfts.h"
+#include "core/proxy/LocalDbProxy.h"
 #include "core/proxy/ResultConfigProxy.h"
 #include "core/proxy/UiConfigProxy.h"
 #include "core/vo/AppConfigUtil.h"
@@ -21,12 +22,14 @@
 #include "screens/assessment/LevelTestView.h"
 #include "screens/assessment/StudentRegistrationMediator.h"
 #include "screens/reports/ReportSingleViewMediator.h"
+#include "shell/AppTips.h"
 #include "touch/navora/ViewSlideTransition.h"
 #include "touch/navora/ViewSlideUpDownTransition.h"
 
 namespace oru::screens {
 
 using namespace core;
+using shell::AppTips;
 using shell::ViewUtils;
 
 namespace {
@@ -224,7 +227,10 @@ void AssessmentContainerMediator::onSaved(const TestResultPtr& stored)
 
 void AssessmentContainerMediator::onSaveFailed(const ValidationErrors& errors)
 {
-    send(AlertNfts::SHOW_ALERT, {.title = "错误", .content = ViewUtils::voErrorsToString(errors)});
+    // A file in use is not a mistake of the teacher's.
+    const bool isBusy = std::ranges::find(errors, ValidationError{"db", LocalDbProxy::BUSY_REFUSAL}) != errors.end();
+    send(AlertNfts::SHOW_ALERT,
+         {.title = isBusy ? AppTips::TITLE_DATA_BUSY : "错误", .content = ViewUtils::voErrorsToString(errors)});
 }
 
 void AssessmentContainerMediator::back()
