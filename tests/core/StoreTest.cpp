@@ -198,6 +198,46 @@ TEST(Store, LevelTextsFollowTheDisplayModeThatIsSetNow)
     EXPECT_EQ(report->suggestedLevelShortDescription(), "C2FEG3");
 }
 
+/// Counts the statements that ask the file for the settings row.
+struct SettingsReads final : Object {
+    SettingsReads()
+    {
+        Logger::targets().add(
+            {this, [this](const LogEntry& entry) { count += entry.message.contains("FROM AppConfig"); }});
+    }
+
+    int count = 0;
+};
+
+// Every row of a list looks at the settings in passing: while another program holds the file, one of them waits for
+// it, and the row last read serves the others for a moment.
+TEST(Store, TheSettingsLookedAtInPassingWaitForAHeldFileOnceAMoment)
+{
+    AppDriver app;
+    app.configure("dbLoggingLevel", 2);
+    app.start();
+    AppConfigVo settings;
+    settings.resultDisplayMode = AppConfigVo::RESULT_DISPLAY_MODE_CODE;
+    app.facade().send(N::SAVE_SETTING, settings);
+    const SettingsReads reads;
+    const auto readsOfTheFile = [&](int looks) {
+        const int before = reads.count;
+        for (int i = 0; i < looks; ++i)
+            EXPECT_EQ(AppConfigUtil::appConfig()->resultDisplayMode, AppConfigVo::RESULT_DISPLAY_MODE_CODE);
+        return reads.count - before;
+    };
+
+    Database other;
+    other.open(app.databasePath());
+    other.execute("BEGIN EXCLUSIVE");
+    EXPECT_EQ(readsOfTheFile(10), 1);
+    app.wait(AppConfigUtil::PAUSE_WHILE_HELD);
+    EXPECT_EQ(readsOfTheFile(10), 1);
+    other.execute("COMMIT");
+    app.wait(AppConfigUtil::PAUSE_WHILE_HELD);
+    EXPECT_EQ(readsOfTheFile(3), 3);
+}
+
 TEST(Store, SearchGivesTheNewestHundredThatMatch)
 {
     AppDriver app;

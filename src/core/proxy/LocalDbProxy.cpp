@@ -363,8 +363,10 @@ AppConfigPtr LocalDbProxy::appConfig()
 
 void LocalDbProxy::initializeAppConfig()
 {
-    if (AppConfigVo defaults; !appConfig())
+    if (AppConfigVo defaults; !appConfig()) {
         mapper().save(defaults);
+        AppConfigUtil::setStored(defaults);
+    }
 }
 
 bool LocalDbProxy::updateAppConfig(const AppConfigVo& settings)
@@ -378,6 +380,7 @@ bool LocalDbProxy::updateAppConfig(const AppConfigVo& settings)
             std::exchange(stored->resultDisplayMode, settings.resultDisplayMode) != settings.resultDisplayMode;
         stored->usageSinceUpgradeWarning = settings.usageSinceUpgradeWarning;
         mapper().save(*stored);
+        AppConfigUtil::setStored(*stored);
     });
     if (errors.empty() && modeChanged)
         send(RESULT_DISPAY_MODE_UPDATED, stored);
