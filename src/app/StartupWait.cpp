@@ -31,33 +31,45 @@ void StartupWait::run(std::function<void()> reads, std::function<void()> then)
 
 void StartupWait::attempt()
 {
-    ConfigProxy& config = ConfigProxy::of(facade());
     try {
         _reads();
     } catch (const DatabaseBusyError& error) {
         if (!std::exchange(_isWaiting, true)) {
             logger.warn("another program holds the database; the start waits for it: {0}", error);
-            send(DATABASE_HELD, QDir::toNativeSeparators(config.dbFile()));
+            send(DATABASE_HELD, QDir::toNativeSeparators(ConfigProxy::of(facade()).dbFile()));
         }
         _retry.start(RETRY, {this, &StartupWait::attempt});
         return;
-    } catch (const DatabaseNotWritableError& error) {
-        logger.error("cannot write to the database: {0}", error);
-        return send(LOAD_FAILED, {QDir::toNativeSeparators(error.file()), LoadFailure::Reason::NotWritable});
     } catch (const DatabaseError& error) {
-        logger.error("cannot use the database: {0}", error);
-        // Without a database file, the first-time file was missing or damaged.
-        const QString file = !error.file().isEmpty()          ? error.file()
-                             : QFile::exists(config.dbFile()) ? config.dbFile()
-                                                              : QFileInfo(config.firstTimeDbPath()).fileName();
-        return send(LOAD_FAILED, {QDir::toNativeSeparators(file)});
+        return fail(error);
     }
     if (std::exchange(_isWaiting, false)) {
         logger.info("the database has been let go; the start goes on");
         send(DATABASE_LET_GO);
     }
-    // `then` may start the next step, and with it another run.
-    std::exchange(_then, {})();
+    // `then` may start the next step, and with it another run. What it meets is not waited for: it has begun to show.
+    try {
+        std::exchange(_then, {})();
+    } catch (const DatabaseBusyError&) {
+        throw;
+    } catch (const DatabaseError& error) {
+        fail(error);
+    }
+}
+
+void StartupWait::fail(const DatabaseError& error)
+{
+    ConfigProxy& config = ConfigProxy::of(facade());
+    if (dynamic_cast<const DatabaseNotWritableError*>(&error)) {
+        logger.error("cannot write to the database: {0}", error);
+        return send(LOAD_FAILED, {QDir::toNativeSeparators(error.file()), LoadFailure::Reason::NotWritable});
+    }
+    logger.error("cannot use the database: {0}", error);
+    // Without a database file, the first-time file was missing or damaged.
+    const QString file = !error.file().isEmpty()          ? error.file()
+                         : QFile::exists(config.dbFile()) ? config.dbFile()
+                                                          : QFileInfo(config.firstTimeDbPath()).fileName();
+    send(LOAD_FAILED, {QDir::toNativeSeparators(file)});
 }
 
 }

@@ -3,6 +3,7 @@
 #include "core/notifications/StartupNfts.h"
 #include "core/proxy/NamedProxy.h"
 #include "runtime/clock/Timer.h"
+#include "runtime/db/Database.h"
 
 #include <functional>
 
@@ -23,6 +24,7 @@ public:
 
 private:
     void attempt();
+    void fail(const DatabaseError& error);
 
     std::function<void()> _reads;
     std::function<void()> _then;

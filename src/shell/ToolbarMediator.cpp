@@ -86,7 +86,7 @@ void ToolbarMediator::checkUnsentReportCount()
     int count = 0;
     try {
         count = store().numberOfReportsNotSent();
-    } catch (const DatabaseError& error) {
+    } catch (const DatabaseBusyError& error) {
         // The badge is a hint, and what it counts has been stored or sent: it is counted again next time.
         logger.warn("cannot count the unsent reports: {0}", error);
         return;
