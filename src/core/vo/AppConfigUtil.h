@@ -42,7 +42,7 @@ public:
         if (_heldAt && now - *_heldAt < PAUSE_WHILE_HELD)
             return lastRead();
         try {
-            const AppConfigPtr settings = store->appConfig();
+            AppConfigPtr settings = store->appConfig();
             _lastRead = settings ? std::make_shared<AppConfigVo>(*settings) : nullptr;
             _heldAt.reset();
             return settings;
