@@ -50,6 +50,11 @@ AppMediator::AppMediator(Container& root) : Mediator(MEDIATOR_NAME), _root(root)
 {
     listen(StartupNfts::LOAD_MININUM_CONFIGS_DONE, {this, &AppMediator::loadInitLoadingView});
     listen(StartupNfts::LOAD_FAILED, {this, &AppMediator::showLoadFailure});
+    listen(StartupNfts::DATABASE_HELD, {this, &AppMediator::showDatabaseHeld});
+    listen(StartupNfts::DATABASE_LET_GO, {this, [this] {
+                                              if (const auto page = std::exchange(_waitingPage, nullptr))
+                                                  page->removeFromParent();
+                                          }});
     listen(INITIAL_SETUP, {this, &AppMediator::mediatorSetup});
     listen(InternalNfts::APP_STARTUP_SUCCESS, {this, &AppMediator::onAppStartupSuccess});
     listen(SWITCH_VIEW, {this, &AppMediator::switchView});
@@ -114,6 +119,16 @@ void AppMediator::loadInitLoadingView()
 void AppMediator::showLoadFailure(const LoadFailure& failure)
 {
     _root.addChild(std::make_shared<LoadFailurePage>(device().screenBounds().size(), failure));
+}
+
+void AppMediator::showDatabaseHeld(const QString& file)
+{
+    if (_waitingPage)
+        return;
+    _waitingPage =
+        std::make_shared<LoadFailurePage>(device().screenBounds().size(), LoadFailure{file, LoadFailure::Reason::Busy});
+    _waitingPage->setName("databaseHeldPage");
+    _root.addChild(_waitingPage);
 }
 
 void AppMediator::mediatorSetup()

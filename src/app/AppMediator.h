@@ -31,6 +31,7 @@ private:
 
     void loadInitLoadingView();
     void showLoadFailure(const core::LoadFailure& failure);
+    void showDatabaseHeld(const QString& file);
     void mediatorSetup();
     void initReportContainerPage();
     void onAppStartupSuccess();
@@ -58,6 +59,8 @@ private:
     std::shared_ptr<Container> _alertLayer;
     std::shared_ptr<Container> _loadingLayer;
     std::shared_ptr<Node> _splash;
+    /// Over the splash page while another program holds the database.
+    std::shared_ptr<Node> _waitingPage;
     std::shared_ptr<Container> _reportContainer;
     EventListenerManager _listeners;
     bool _isBackKeyPending = false;

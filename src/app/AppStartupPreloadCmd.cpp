@@ -1,5 +1,6 @@
 #include "app/AppStartupPreloadCmd.h"
 
+#include "app/StartupWait.h"
 #include "core/constant/AppAssets.h"
 #include "core/notifications/AppNfts.h"
 #include "core/notifications/InternalNfts.h"
@@ -14,7 +15,6 @@
 #include "runtime/log/Logger.h"
 #include "util/CommonUtil.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 namespace oru::app {
@@ -26,11 +26,6 @@ namespace {
 constexpr Logger logger("AppStartupPreloadCmd");
 
 constexpr auto FINISH_TASK = "AppStartupPreloadCmd_finishSetup";
-constexpr auto RETRY_TASK = "AppStartupPreloadCmd_retryDatabase";
-
-// A backup or a sync tool keeps the file for a moment; past this, the teacher is told who has it.
-constexpr Millis BUSY_PATIENCE = 30s;
-constexpr Millis BUSY_RETRY = 1s;
 
 }
 
@@ -43,8 +38,6 @@ public:
     Millis secondBatchStart{};
     /// The command whose callback is due.
     std::shared_ptr<Command> waiting;
-    /// Since when the database has been busy, while the start-up waits for it.
-    std::optional<Millis> busySince;
 };
 
 void AppStartupPreloadCmd::execute(const Notification& notification)
@@ -114,7 +107,15 @@ void AppStartupPreloadCmd::onAssetsLoaded()
 {
     if (registerConfig<ResultConfigProxy>(AppAssets::APP_RESULT_CFG_LIB, AppAssets::APP_RESULT_CFG_PATH) &&
         registerConfig<UiConfigProxy>(AppAssets::APP_UI_CFG_LIB, AppAssets::APP_UI_CFG_PATH))
-        usingDatabase([this] { facade().registerProxy(LocalDataProxyFactory::create()); });
+        openStore();
+}
+
+// Opening again after a busy spell replaces the store, which has announced nothing yet.
+void AppStartupPreloadCmd::openStore()
+{
+    Facade& core = facade();
+    StartupWait::in(core).run([&core] { core.registerProxy(LocalDataProxyFactory::create()); },
+                              [&core] { LocalDbProxy::of(core).announce(); });
 }
 
 template <class ProxyType>
@@ -127,35 +128,6 @@ bool AppStartupPreloadCmd::registerConfig(const QString& key, const QString& fil
         logger.error("{0}: {1}", file, error);
         fail(LoadFailure::ofFile(QFileInfo(file).fileName(), error));
         return false;
-    }
-}
-
-void AppStartupPreloadCmd::usingDatabase(const std::function<void()>& work)
-{
-    ConfigProxy& config = ConfigProxy::of(facade());
-    try {
-        work();
-        progress().busySince.reset();
-    } catch (const DatabaseBusyError& error) {
-        const Millis now = Clock::instance().now();
-        if (now - progress().busySince.value_or(now) >= BUSY_PATIENCE) {
-            logger.error("the database stayed busy: {0}", error);
-            return fail({QDir::toNativeSeparators(config.dbFile()), LoadFailure::Reason::Busy});
-        }
-        logger.warn("the database is busy, trying again: {0}", error);
-        progress().busySince = progress().busySince.value_or(now);
-        progress().waiting = shared(this);
-        CommonUtil::addTimerTask(RETRY_TASK, BUSY_RETRY, {this, [this, work] { usingDatabase(work); }});
-    } catch (const DatabaseNotWritableError& error) {
-        logger.error("cannot write to the database: {0}", error);
-        fail({QDir::toNativeSeparators(error.file()), LoadFailure::Reason::NotWritable});
-    } catch (const DatabaseError& error) {
-        logger.error("cannot use the database: {0}", error);
-        // Without a database file, the first-time file was missing or damaged.
-        const QString file = !error.file().isEmpty()          ? error.file()
-                             : QFile::exists(config.dbFile()) ? config.dbFile()
-                                                              : QFileInfo(config.firstTimeDbPath()).fileName();
-        fail({QDir::toNativeSeparators(file)});
     }
 }
 
@@ -174,7 +146,7 @@ void AppStartupPreloadCmd::finishSetup()
 {
     // Later checks, from the About page, must not set the application up again.
     facade().removeCommand(InternalNfts::CHECK_VERSION_DONE);
-    usingDatabase([this] { send(InternalNfts::APP_SETUP); });
+    send(InternalNfts::APP_SETUP);
 }
 
 void AppStartupPreloadCmd::fail(const LoadFailure& failure)

@@ -22,7 +22,7 @@ private:
     void onAssetsLoaded();
     template <class ProxyType>
     bool registerConfig(const QString& key, const QString& file);
-    void usingDatabase(const std::function<void()>& work);
+    void openStore();
     void waitOutSplash();
     void finishSetup();
     void fail(const core::LoadFailure& failure);

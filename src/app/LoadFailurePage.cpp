@@ -17,7 +17,7 @@ std::pair<QString, QString> textsFor(const core::LoadFailure& failure)
         return {AppTips::TITLE_LOAD_FAILED, AppTips::ALERT_CONFIG_WRONG_KIND};
     switch (failure.reason) {
     case Busy:
-        return {AppTips::TITLE_DATA_BUSY, AppTips::ALERT_DATA_BUSY};
+        return {AppTips::TITLE_DATA_BUSY, AppTips::ALERT_DATA_WAITING};
     case NotWritable:
         return {AppTips::TITLE_DATA_NOT_WRITABLE, AppTips::ALERT_DATA_NOT_WRITABLE};
     case Unreadable:

@@ -23,6 +23,7 @@ struct AppTips {
     static constexpr auto ALERT_CONFIG_WRONG_KIND = "配置文件中这一项的值类型不对";
     static constexpr auto TITLE_DATA_BUSY = "数据正在使用中";
     static constexpr auto ALERT_DATA_BUSY = "数据正被另一个程序使用，请稍后再试";
+    static constexpr auto ALERT_DATA_WAITING = "正在等待另一个程序放开数据文件，放开后自动继续";
     static constexpr auto TITLE_DATA_NOT_WRITABLE = "无法保存数据";
     static constexpr auto ALERT_DATA_NOT_WRITABLE = "这个文件或文件夹不能写入，测试结果无法保存";
 };

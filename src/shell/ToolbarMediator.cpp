@@ -5,8 +5,10 @@
 #include "core/notifications/LaunchNfts.h"
 #include "core/notifications/ReportNfts.h"
 #include "core/vo/AppConfigUtil.h"
+#include "runtime/db/Database.h"
 #include "runtime/display/Clip.h"
 #include "runtime/display/Node.h"
+#include "runtime/log/Logger.h"
 #include "runtime/text/TextField.h"
 #include "shell/ViewUtils.h"
 
@@ -15,6 +17,7 @@ namespace oru::shell {
 using namespace core;
 
 namespace {
+constexpr Logger logger("ToolbarMediator");
 /// How much of the bar lies below the screen, in design pixels.
 constexpr double TOOLBAR_Y_OFFSET = 5;
 }
@@ -80,7 +83,14 @@ void ToolbarMediator::launch(Tab tab, Notice<> notice)
 
 void ToolbarMediator::checkUnsentReportCount()
 {
-    const int count = store().numberOfReportsNotSent();
+    int count = 0;
+    try {
+        count = store().numberOfReportsNotSent();
+    } catch (const DatabaseBusyError& error) {
+        // The badge is a hint, and what it counts has been stored or sent: it is counted again next time.
+        logger.warn("cannot count the unsent reports: {0}", error);
+        return;
+    }
     const auto badge = _buttons->child<Clip>("unreadReportCount");
     badge->setVisible(count > 0);
     badge->child<TextField>("count")->setText(QString::number(count));

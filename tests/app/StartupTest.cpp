@@ -1,3 +1,4 @@
+#include "app/StartupWait.h"
 #include "app_driver/AppDriver.h"
 #include "core/constant/EmbedResourse.h"
 #include "core/notifications/AppNfts.h"
@@ -354,28 +355,53 @@ TEST(Startup, NamesWhatCannotBeWrittenByItsWholePath)
     }
 }
 
-// A backup or a sync tool keeps the file for a moment: the start waits for it, and says who has it only when the
-// wait is long, never that the file is damaged.
-TEST(Startup, WaitsForAFileThatAnotherProgramHolds)
+/// Takes the database for another program the moment the shell has been built.
+class HoldAfterTheShell final : public Mediator {
+public:
+    explicit HoldAfterTheShell(Database& other) : Mediator("hold after the shell")
+    {
+        listen(AppNfts::INITIAL_SETUP_DONE, {this, [&other] { other.execute("BEGIN EXCLUSIVE"); }});
+    }
+};
+
+// A backup or a sync tool may hold the file at any moment of the start and for as long as it likes: the start waits
+// on a page that says so, takes each step once, shows nothing as started before its reads, and goes on by itself
+// once the file is let go.
+TEST(Startup, WaitsForAFileThatAnotherProgramHoldsForAsLongAsItIsHeld)
 {
-    for (const Millis held : {Millis(5s), Millis(40s)}) {
-        SCOPED_TRACE(held.count());
+    const struct {
+        bool fromTheStart;
+        Millis held;
+    } cases[] = {{true, 5s}, {true, 40s}, {false, 5s}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(QString("%1 %2").arg(test.fromTheStart).arg(test.held.count()).toStdString());
         AppDriver app(TABLET);
         app.seed();
+        app.configure("loadingTime", "1");
+        const auto log = std::make_shared<StepLog>();
+        app.facade().registerMediator(log);
+        const auto& started = app.hear(N::APP_STARTUP_SUCCESS);
         Database other;
         other.open(app.databasePath());
-        other.execute("BEGIN EXCLUSIVE");
+        if (test.fromTheStart)
+            other.execute("BEGIN EXCLUSIVE");
+        else
+            app.facade().registerMediator(std::make_shared<HoldAfterTheShell>(other));
         app.launch();
-        app.wait(held);
+        app.wait(test.held);
+        EXPECT_EQ(app.shownTexts().last(3),
+                  (QStringList{"数据正在使用中", "正在等待另一个程序放开数据文件，放开后自动继续",
+                               QDir::toNativeSeparators(app.databasePath())}));
+        EXPECT_EQ(started.count(), 0);
+        EXPECT_FALSE(app.isShown("assessmentStart"));
+
         other.execute("COMMIT");
-        app.wait(5s);
-        if (held < 30s) {
-            EXPECT_TRUE(app.isShown("assessmentStart"));
-            EXPECT_FALSE(app.findText("加载失败"));
-        } else {
-            EXPECT_EQ(app.shownTexts().last(3), (QStringList{"数据正在使用中", "数据正被另一个程序使用，请稍后再试",
-                                                             QDir::toNativeSeparators(app.databasePath())}));
-        }
+        app.wait(app::StartupWait::RETRY);
+        EXPECT_FALSE(app.isShown("databaseHeldPage"));
+        EXPECT_TRUE(app.isShown("assessmentStart"));
+        EXPECT_EQ(started.count(), 1);
+        EXPECT_EQ(log->steps, (QStringList{"splash", "shell", "check", "setup", "start page"}));
+        EXPECT_FALSE(app.findText("加载失败"));
     }
 }
 

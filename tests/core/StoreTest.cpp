@@ -117,8 +117,10 @@ TEST(Store, SavesAStudentAndAReport)
     const auto& saved = app.hear(ReportNfts::SAVE_REPORT_SUCCESS);
     report->student = unsavedCopy(*report->student);
     app.facade().send(N::UPDATE_STUDENT_INFO, report->student);
+    EXPECT_EQ(registered.count(), 1);
+    EXPECT_EQ(app.store().findStudent(2), nullptr) << "a student is stored with the report";
     app.facade().send(ReportNfts::SAVE_REPORT, report);
-    EXPECT_EQ(registered.bodies.at(0)->id, 2);
+    EXPECT_EQ(report->student->id, 2);
     EXPECT_NE(saved.bodies.at(0), report);
     EXPECT_EQ(saved.bodies.at(0)->getJsonObject(), report->getJsonObject());
     EXPECT_EQ(app.store().numberOfReportsNotSent(), 2);
@@ -144,11 +146,17 @@ TEST(Store, AFailedWriteIsNeverReportedAsASuccess)
     EXPECT_EQ(ask(app, N::TEACHER_CREATE, {newcomer}), WRITE_FAILED);
     EXPECT_EQ(ask(app, N::TEACHER_UPDATE, {teacher}), WRITE_FAILED);
     EXPECT_EQ(ask(app, N::TEACHER_CHANGE_PASSWORD, {teacher}), WRITE_FAILED);
-    app.facade().send(N::UPDATE_STUDENT_INFO, unsavedCopy(*report->student));
-    EXPECT_EQ(describe(refused.bodies.at(0)), WRITE_FAILED);
+    app.facade().send(N::UPDATE_STUDENT_INFO, StudentPtr(std::make_shared<StudentVo>()));
+    EXPECT_EQ(refused.count(), 1) << "the rules";
+    const auto newcomersReport = unsavedCopy(*report);
+    newcomersReport->student = unsavedCopy(*report->student);
+    app.facade().send(ReportNfts::SAVE_REPORT, newcomersReport);
     app.facade().send(ReportNfts::SAVE_REPORT, unsavedCopy(*report));
     app.facade().send(ReportNfts::SAVE_REPORT, report);
-    EXPECT_EQ(unsaved.count(), 2);
+    ASSERT_EQ(unsaved.count(), 3);
+    for (const auto& errors : unsaved.bodies)
+        EXPECT_EQ(describe(errors), WRITE_FAILED);
+    EXPECT_EQ(newcomersReport->id + newcomersReport->student->id, 0) << "nothing stored, nothing pretended";
     AppConfigVo settings;
     settings.resultDisplayMode = AppConfigVo::RESULT_DISPLAY_MODE_CODE;
     EXPECT_FALSE(app.store().updateAppConfig(settings));
@@ -188,6 +196,46 @@ TEST(Store, LevelTextsFollowTheDisplayModeThatIsSetNow)
     app.restart();
     EXPECT_EQ(report->suggestedLevelDescription(), "级别 C2FEG3");
     EXPECT_EQ(report->suggestedLevelShortDescription(), "C2FEG3");
+}
+
+/// Counts the statements that ask the file for the settings row.
+struct SettingsReads final : Object {
+    SettingsReads()
+    {
+        Logger::targets().add(
+            {this, [this](const LogEntry& entry) { count += entry.message.contains("FROM AppConfig"); }});
+    }
+
+    int count = 0;
+};
+
+// Every row of a list looks at the settings in passing: while another program holds the file, one of them waits for
+// it, and the row last read serves the others for a moment.
+TEST(Store, TheSettingsLookedAtInPassingWaitForAHeldFileOnceAMoment)
+{
+    AppDriver app;
+    app.configure("dbLoggingLevel", 2);
+    app.start();
+    AppConfigVo settings;
+    settings.resultDisplayMode = AppConfigVo::RESULT_DISPLAY_MODE_CODE;
+    app.facade().send(N::SAVE_SETTING, settings);
+    const SettingsReads reads;
+    const auto readsOfTheFile = [&](int looks) {
+        const int before = reads.count;
+        for (int i = 0; i < looks; ++i)
+            EXPECT_EQ(AppConfigUtil::appConfig()->resultDisplayMode, AppConfigVo::RESULT_DISPLAY_MODE_CODE);
+        return reads.count - before;
+    };
+
+    Database other;
+    other.open(app.databasePath());
+    other.execute("BEGIN EXCLUSIVE");
+    EXPECT_EQ(readsOfTheFile(10), 1);
+    app.wait(AppConfigUtil::PAUSE_WHILE_HELD);
+    EXPECT_EQ(readsOfTheFile(10), 1);
+    other.execute("COMMIT");
+    app.wait(AppConfigUtil::PAUSE_WHILE_HELD);
+    EXPECT_EQ(readsOfTheFile(3), 3);
 }
 
 TEST(Store, SearchGivesTheNewestHundredThatMatch)

@@ -80,7 +80,13 @@ TEST(AssessmentJourney, QuittingCancellingAndLeavingEachLeadBackAndTheNextTestWo
     EXPECT_EQ(app.sql("SELECT level_result, emailed FROM test_results").rows, (std::vector<QVariantList>{{1, 0}}));
 }
 
-TEST(AssessmentJourney, ASaveThatFailsShowsItsAlertAndKeepsTheResult)
+int rowsOf(AppDriver& app, const QString& table)
+{
+    return app.sql("SELECT count(*) AS n FROM " + table).value(0, "n").toInt();
+}
+
+// The form stays, with what was typed, until the child and the report are stored together.
+TEST(AssessmentJourney, ASaveThatFailsShowsItsAlertAndKeepsTheForm)
 {
     AssessmentDriver app;
     app.seed();
@@ -89,16 +95,79 @@ TEST(AssessmentJourney, ASaveThatFailsShowsItsAlertAndKeepsTheResult)
     app.playWholeTest();
     app.go("reportView/send");
     app.registerStudent();
-    EXPECT_FALSE(app.isRegistrationOpen());
     EXPECT_EQ(app.alertTitle(), "错误");
-    EXPECT_EQ(app.confirmAlert(), "保存报告出错");
-    EXPECT_FALSE(app.isShown("sendReportOptionPanel"));
-    EXPECT_TRUE(app.isShown("reportView/send"));
-    EXPECT_EQ(app.textOf("reportView/suggestion"), SENTENCE);
-
-    app.go("reportView/send");
+    EXPECT_EQ(app.confirmAlert(), "保存失败，请重试");
     EXPECT_TRUE(app.isRegistrationOpen());
+    EXPECT_EQ(app.textOf("studentName"), "李小明");
     EXPECT_EQ(app.textOf("user"), "王老师(teacher1@example.com)");
+    EXPECT_FALSE(app.isShown("sendReportOptionPanel"));
+    EXPECT_EQ(rowsOf(app, "students"), 0);
+}
+
+/// Another program that takes the file the moment the application logs a statement that holds the text.
+struct OtherProgram final : Object {
+    OtherProgram(const QString& file, const QString& statement, const QStringList& takes)
+    {
+        other.open(file);
+        Logger::targets().add({this, [this, statement, takes](const LogEntry& entry) {
+                                   if (hasTaken || !entry.message.contains(statement))
+                                       return;
+                                   hasTaken = true;
+                                   for (const QString& sql : takes)
+                                       other.execute(sql);
+                               }});
+    }
+    void letGo() { other.execute("COMMIT"); }
+
+    Database other;
+    bool hasTaken = false;
+};
+
+// Another program that starts reading between the child's row and the report's keeps the file from taking either.
+TEST(AssessmentJourney, ASaveRefusedBetweenTheChildAndTheReportStoresNeitherAndTheSameSaveStoresEachOnce)
+{
+    AssessmentDriver app;
+    app.seed();
+    app.configure("dbLoggingLevel", 2);
+    OtherProgram reader(app.databasePath(), "INSERT INTO test_results", {"BEGIN", "SELECT count(*) FROM students"});
+    app.start();
+    app.playWholeTest();
+    app.go("reportView/send");
+    app.registerStudent();
+    ASSERT_TRUE(reader.hasTaken);
+    EXPECT_EQ(app.alertTitle(), "数据正在使用中");
+    EXPECT_EQ(app.confirmAlert(), "数据正被另一个程序使用，请稍后再保存");
+    EXPECT_TRUE(app.isRegistrationOpen());
+    EXPECT_EQ(app.textOf("studentName"), "李小明");
+
+    reader.letGo();
+    EXPECT_EQ(rowsOf(app, "students") + rowsOf(app, "test_results"), 0);
+    app.go("okBtn");
+    EXPECT_FALSE(app.isRegistrationOpen());
+    EXPECT_TRUE(app.isShown("sendReportOptionPanel"));
+    EXPECT_EQ(rowsOf(app, "students"), 1);
+    EXPECT_EQ(app.sql("SELECT student_vo_id FROM test_results").rows, (std::vector<QVariantList>{{1}}));
+}
+
+// What was written is stored, whether or not it can be read back at once.
+TEST(AssessmentJourney, AReportThatCannotBeReadBackAtOnceIsStillSaved)
+{
+    AssessmentDriver app;
+    app.seed();
+    app.configure("dbLoggingLevel", 2);
+    OtherProgram holder(app.databasePath(), "FROM test_results WHERE id = ?", {"BEGIN EXCLUSIVE"});
+    app.start();
+    app.playWholeTest();
+    app.go("reportView/send");
+    app.registerStudent();
+    ASSERT_TRUE(holder.hasTaken);
+    EXPECT_FALSE(app.findText("错误"));
+    EXPECT_FALSE(app.isRegistrationOpen());
+    EXPECT_TRUE(app.isShown("sendReportOptionPanel"));
+
+    holder.letGo();
+    EXPECT_EQ(rowsOf(app, "students"), 1);
+    EXPECT_EQ(rowsOf(app, "test_results"), 1);
 }
 
 }

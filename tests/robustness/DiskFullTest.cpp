@@ -28,10 +28,9 @@ private:
     rlimit _before{};
 };
 
-TestResultPtr newReport(AppDriver& app, const UserPtr& teacher, int number)
+TestResultPtr newReport(const UserPtr& teacher, int number)
 {
-    TestResultPtr report = AppDriver::unsavedReport(QString("学生%1").arg(number), teacher);
-    return app.store().createStudent(*report->student).empty() ? report : nullptr;
+    return AppDriver::unsavedReport(QString("学生%1").arg(number), teacher);
 }
 
 // Saving on a full disk is answered as a failure and keeps what was saved before; once there is room again, saving
@@ -45,8 +44,7 @@ TEST(DiskFull, ASaveFailsAndNothingStoredIsLost)
     const auto& refused = app.hear(ReportNfts::SAVE_REPORT_FAILURE);
     int stored = 0;
     for (int i = 0; i < 2000 && refused.count() == 0; ++i) {
-        const auto report = newReport(app, teacher, i);
-        // The student is in, and then the disk fills up.
+        const auto report = newReport(teacher, i);
         const FullDisk disk(QFileInfo(app.databasePath()).size());
         app.facade().send(ReportNfts::SAVE_REPORT, report);
         stored = saved.count();
@@ -54,8 +52,9 @@ TEST(DiskFull, ASaveFailsAndNothingStoredIsLost)
     ASSERT_EQ(refused.count(), 1) << "the disk never filled";
     EXPECT_EQ(app.sql("PRAGMA integrity_check").rows.at(0).at(0), "ok");
     EXPECT_EQ(app.sql("SELECT count(*) AS n FROM test_results").value(0, "n").toInt(), stored);
+    EXPECT_EQ(app.sql("SELECT count(*) AS n FROM students").value(0, "n").toInt(), stored) << "each with its report";
 
-    app.facade().send(ReportNfts::SAVE_REPORT, newReport(app, teacher, -1));
+    app.facade().send(ReportNfts::SAVE_REPORT, newReport(teacher, -1));
     EXPECT_EQ(saved.count(), stored + 1);
     app.restart();
     EXPECT_EQ(app.store().findTestResultByStudentName("").size(), size_t(std::min(stored + 1, 100)));

@@ -130,8 +130,6 @@ void print(const char* word, const std::vector<int>& ids)
         }
         default: {
             const TestResultPtr report = AppDriver::unsavedReport(QString("学生%1").arg(step), anyTeacher());
-            if (!store.createStudent(*report->student).empty())
-                break;
             const int before = saved.count();
             app.facade().send(ReportNfts::SAVE_REPORT, report);
             if (saved.count() > before)

@@ -3,6 +3,9 @@
 
 #include <QDir>
 
+#include <atomic>
+#include <thread>
+
 namespace oru::test {
 namespace {
 
@@ -144,21 +147,43 @@ TEST_F(EntityMapperTest, AFileThatAnotherProgramHoldsIsBusyUntilItIsLetGo)
     store("rex");
     Database other;
     other.open(path);
-    Database& own = mapper.connectionFor<PetVo>();
-    const auto waitOf = [&] { return own.execute("PRAGMA busy_timeout").rows.at(0).at(0).toInt(); };
-    EXPECT_EQ(waitOf(), Database::BUSY_WAIT.count());
-
     other.execute("BEGIN EXCLUSIVE");
     EXPECT_THROW(namesFound({}), DatabaseBusyError);
-    // Once a wait has been in vain, the reads made in passing do not wait each in turn.
-    EXPECT_EQ(waitOf(), 0);
     EXPECT_THROW(store("fido"), DatabaseBusyError);
     EXPECT_THROW(mapper.transaction([&] { store("fido"); }), DatabaseBusyError);
     other.execute("COMMIT");
 
     EXPECT_EQ(namesFound({}), "rex");
-    EXPECT_EQ(waitOf(), Database::BUSY_WAIT.count());
     store("fido");
+    EXPECT_EQ(namesFound({}), "rex fido");
+}
+
+// A wait in vain leaves the next statements their own wait, so a short hold that follows a long one is waited out.
+TEST_F(EntityMapperTest, EveryStatementWaitsOutAShortHold)
+{
+    store("rex");
+    Database other;
+    other.open(path);
+    other.execute("BEGIN EXCLUSIVE");
+    EXPECT_THROW(namesFound({}), DatabaseBusyError);
+    other.execute("COMMIT");
+
+    for (const auto& work : std::initializer_list<std::function<void()>>{[&] { EXPECT_EQ(namesFound({}), "rex"); },
+                                                                         [&] { store("fido"); }}) {
+        std::atomic<bool> isHeld = false;
+        std::thread holder([&] {
+            Database briefly;
+            briefly.open(path);
+            briefly.execute("BEGIN EXCLUSIVE");
+            isHeld = true;
+            std::this_thread::sleep_for(Database::BUSY_WAIT / 4);
+            briefly.execute("COMMIT");
+        });
+        while (!isHeld)
+            std::this_thread::yield();
+        EXPECT_NO_THROW(work());
+        holder.join();
+    }
     EXPECT_EQ(namesFound({}), "rex fido");
 }
 

@@ -48,6 +48,24 @@ TEST_F(ReportTab, AFileThatAnotherProgramHoldsGivesItsOwnAlertAndTheTabWorksOnce
     EXPECT_THAT(app.rowNames(), ElementsAre("小红", "大明", "小明"));
 }
 
+// Return is how the teacher asks again, so it searches on the same text too.
+TEST_F(ReportTab, ASearchThatMetAHeldFileIsMadeAgainByReturnOnTheSameText)
+{
+    app.openReportTab();
+    Database other;
+    other.open(app.databasePath());
+    other.execute("BEGIN EXCLUSIVE");
+    app.search("明");
+    EXPECT_EQ(app.alertTitle(), "数据正在使用中");
+    app.confirmAlert();
+    EXPECT_THAT(app.rowNames(), ElementsAre("小红", "大明", "小明"));
+
+    other.execute("COMMIT");
+    app.search("明");
+    EXPECT_FALSE(app.hasAlert());
+    EXPECT_THAT(app.rowNames(), ElementsAre("大明", "小明"));
+}
+
 TEST_F(ReportTab, TheSearchFindsByPartOfTheNameAndTheClearButtonBringsAllBack)
 {
     app.openReportTab();

@@ -55,6 +55,43 @@ TEST_F(TextEntry, TakesTheTrimmedTextBackAndSaysWhenItChanged)
     EXPECT_EQ(completions, 1);
 }
 
+// A field that acts on Return, as the search does, hears each Return once, whether or not the text changed.
+TEST_F(TextEntry, ReturnOnTheSameTextSaysSoAndOtherEndingsOnTheSameTextSayNothing)
+{
+    int entries = 0;
+    control->addEventListener(NativeTextEvent::ENTERED_UNCHANGED, {&app, [&] { ++entries; }});
+    const struct {
+        QString typed;
+        std::function<void()> end;
+        int completions;
+        int entries;
+    } endings[] = {
+        {"王小明", [&] { app.pressKey(Qt::Key_Return); }, 1, 0},
+        {"王小明", [&] { app.pressKey(Qt::Key_Return); }, 0, 1},
+        {"王小明", [&] { app.pressKey(Qt::Key_Tab); }, 0, 0},
+        {"王小明",
+         [&] {
+             app.tap({600, 600});
+         },
+         0, 0},
+        {"王小",
+         [&] {
+             app.tap({600, 600});
+         },
+         1, 0},
+    };
+    for (const auto& ending : endings) {
+        completions = entries = 0;
+        app.tap(inside);
+        floatingInput()->selectAll();
+        app.pressKey(Qt::Key_Backspace);
+        app.type(ending.typed);
+        ending.end();
+        EXPECT_EQ(completions, ending.completions) << ending.typed;
+        EXPECT_EQ(entries, ending.entries) << ending.typed;
+    }
+}
+
 TEST_F(TextEntry, KeepsWhatIsStillBeingComposedUpToTheLimit)
 {
     control->setMaxChars(3);

@@ -25,24 +25,23 @@ void ReportCmd::execute(const Notification& notification)
         const QString& text = notification.body(InternalNfts::SEARCH_REPORT);
         send(InternalNfts::SEARCH_REPORT_RESULT, LocalDbProxy::of(facade()).findTestResultByStudentName(text));
     } else if (notification.is(SAVE_REPORT)) {
-        save(*notification.body(SAVE_REPORT));
+        save(notification.body(SAVE_REPORT));
     }
 }
 
-void ReportCmd::save(TestResultVo& result)
+void ReportCmd::save(const TestResultPtr& result)
 {
     LocalDbProxy& store = LocalDbProxy::of(facade());
+    if (const ValidationErrors errors = store.createTestResult(*result); !errors.empty())
+        return send(SAVE_REPORT_FAILURE, errors);
     TestResultPtr stored;
     try {
-        if (store.createTestResult(result))
-            stored = store.findTestResult(result.id);
+        stored = store.findTestResult(result->id);
     } catch (const DatabaseError& error) {
-        logger.error("cannot read the report back: {0}", error);
+        // The report is stored; the record that was written serves as well.
+        logger.warn("cannot read the report back: {0}", error);
     }
-    if (stored)
-        send(SAVE_REPORT_SUCCESS, stored);
-    else
-        send(SAVE_REPORT_FAILURE);
+    send(SAVE_REPORT_SUCCESS, stored ? stored : result);
 }
 
 }

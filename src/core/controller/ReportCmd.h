@@ -11,7 +11,7 @@ public:
     void execute(const Notification& notification) override;
 
 private:
-    void save(TestResultVo& result);
+    void save(const TestResultPtr& result);
 };
 
 }

@@ -4,7 +4,7 @@
 
 namespace oru::core {
 
-/// Stores a student, and announces whether that worked.
+/// Checks a student's details before the student is stored with the report, and announces whether they pass.
 class StudentRegistrationCmd final : public Command {
 public:
     void execute(const Notification& notification) override;

@@ -10,7 +10,8 @@ struct ReportNfts {
     static constexpr Notice<TestResultPtr> SAVE_REPORT{"ReportCmdSAVEE_REPORT"};
     /// The result as it was read back.
     static constexpr Notice<TestResultPtr> SAVE_REPORT_SUCCESS{"ReportCmdSAVE_REPORT_SUCCESS"};
-    static constexpr Notice<> SAVE_REPORT_FAILURE{"ReportCmdSAVE_REPORT_FAILURE"};
+    /// What refused it, as a form shows it.
+    static constexpr Notice<ValidationErrors> SAVE_REPORT_FAILURE{"ReportCmdSAVE_REPORT_FAILURE"};
 };
 
 }

@@ -13,7 +13,7 @@ struct LoadFailure {
     QString file;
     enum class Reason {
         Unreadable,
-        /// Another program kept the file for longer than the start-up waits; nothing is damaged.
+        /// Another program holds the file, and the start waits for it; nothing is damaged.
         Busy,
         /// The database or its folder takes no writes, so no result could be saved.
         NotWritable,
@@ -34,6 +34,9 @@ struct LoadFailure {
 struct StartupNfts {
     static constexpr Notice<> LOAD_MININUM_CONFIGS_DONE{"AppStartupPreloadCmdLOAD_MININUM_CONFIGS_DONE"};
     static constexpr Notice<LoadFailure> LOAD_FAILED{"AppStartupPreloadCmdLOAD_FAILED"};
+    /// Another program holds the database, named by its whole path, and the start waits until it is let go.
+    static constexpr Notice<QString> DATABASE_HELD{"AppStartupPreloadCmdDATABASE_HELD"};
+    static constexpr Notice<> DATABASE_LET_GO{"AppStartupPreloadCmdDATABASE_LET_GO"};
 };
 
 }

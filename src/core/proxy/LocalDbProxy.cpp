@@ -59,7 +59,7 @@ ValidationErrors writeIfValid(const std::function<ValidationErrors()>& validate,
     } catch (const DatabaseBusyError& error) {
         // What was typed stays in the form, to be saved once the other program lets go.
         logger.error("the database is busy: {0}", error);
-        return {{"db", "数据正被另一个程序使用，请稍后再保存"}};
+        return {{"db", LocalDbProxy::BUSY_REFUSAL}};
     } catch (const DatabaseError& error) {
         logger.error("cannot write to the database: {0}", error);
         return {{"db", "保存失败，请重试"}};
@@ -115,9 +115,19 @@ void LocalDbProxy::onRegister()
     // A read-only file must stop the start, not a child's result at its end.
     _mapper->checkWritable();
     openAsyncConnection();
+}
 
+void LocalDbProxy::announce()
+{
+    if (!_mapper)
+        return;
     send(DB_SETUP_DONE);
-    initializeAppConfig();
+    try {
+        initializeAppConfig();
+    } catch (const DatabaseBusyError& error) {
+        // The start goes on; the row is made by the first change of the settings.
+        logger.warn("the settings row is left for later: {0}", error);
+    }
     AppConfigUtil::setDbProxy(shared(this));
 }
 
@@ -268,11 +278,6 @@ StudentPtr LocalDbProxy::findStudent(int id)
     return student;
 }
 
-ValidationErrors LocalDbProxy::createStudent(StudentVo& student)
-{
-    return writeIfValid([&] { return student.validate(); }, [&] { mapper().save(student); });
-}
-
 TestResults LocalDbProxy::findTestResultByStudentName(const QString& text)
 {
     Criteria criteria{.sortBy = "createdAt", .descending = true, .limit = MAX_NUMBER_OF_TEST_RESULTS};
@@ -286,9 +291,25 @@ int LocalDbProxy::numberOfReportsNotSent()
     return countWithout<TestResultVo>(mapper(), "emailed");
 }
 
-bool LocalDbProxy::createTestResult(TestResultVo& result)
+ValidationErrors LocalDbProxy::createTestResult(TestResultVo& result)
 {
-    return tryToWrite([&] { mapper().save(result); }).empty();
+    const StudentPtr student = result.student && result.student->id == 0 ? result.student : nullptr;
+    const int resultId = result.id;
+    const auto validate = [&] { return student ? student->validate() : ValidationErrors(); };
+    auto errors = writeIfValid(validate, [&] {
+        mapper().transaction([&] {
+            if (student)
+                mapper().save(*student);
+            mapper().save(result);
+        });
+    });
+    if (!errors.empty()) {
+        // The file has undone the inserts, and so must the records, or the next save would update rows that are not.
+        result.id = resultId;
+        if (student)
+            student->id = 0;
+    }
+    return errors;
 }
 
 void LocalDbProxy::markTestResultEmailed(const TestResults& results)
@@ -342,8 +363,10 @@ AppConfigPtr LocalDbProxy::appConfig()
 
 void LocalDbProxy::initializeAppConfig()
 {
-    if (AppConfigVo defaults; !appConfig())
+    if (AppConfigVo defaults; !appConfig()) {
         mapper().save(defaults);
+        AppConfigUtil::setStored(defaults);
+    }
 }
 
 bool LocalDbProxy::updateAppConfig(const AppConfigVo& settings)
@@ -357,6 +380,7 @@ bool LocalDbProxy::updateAppConfig(const AppConfigVo& settings)
             std::exchange(stored->resultDisplayMode, settings.resultDisplayMode) != settings.resultDisplayMode;
         stored->usageSinceUpgradeWarning = settings.usageSinceUpgradeWarning;
         mapper().save(*stored);
+        AppConfigUtil::setStored(*stored);
     });
     if (errors.empty() && modeChanged)
         send(RESULT_DISPAY_MODE_UPDATED, stored);

@@ -16,7 +16,12 @@ class LocalDbProxy final : public NamedProxy<LocalDbProxy>, public LocalDataNfts
 public:
     static constexpr auto NAME = "StudentProxy";
     static constexpr int MAX_NUMBER_OF_TEST_RESULTS = 100;
+    /// What a write answers, under the key "db", while another program holds the file.
+    static constexpr auto BUSY_REFUSAL = "数据正被另一个程序使用，请稍后再保存";
 
+    /// Tells the core that the store is ready, then makes the settings row when there is none. A copy that handed
+    /// over to another announces nothing.
+    void announce();
     /// Opens the connections again; they may be open already.
     void activate();
     void deactivate();
@@ -37,14 +42,14 @@ public:
     ValidationErrors deleteUser(const UserVo& user, const UserVo& heir);
 
     StudentPtr findStudent(int id);
-    ValidationErrors createStudent(StudentVo& student);
 
     TestResultPtr findTestResult(int id) { return mapper().load<TestResultVo>(id); }
     /// The newest results whose student's name holds the text, in which "%" and "_" are wildcards.
     TestResults findTestResultByStudentName(const QString& text);
     int numberOfReportsNotSent();
-    /// False when the result could not be stored.
-    bool createTestResult(TestResultVo& result);
+    /// Stores the result, and its student when that is new, in one transaction: both or neither. What is refused
+    /// leaves both records unsaved, so that the same save made again stores the child once.
+    ValidationErrors createTestResult(TestResultVo& result);
     /// Marks the rows and the given records, or throws and marks none.
     void markTestResultEmailed(const TestResults& results);
     void findAllTestResultsNeededUploadAsync(const Callback<const TestResults&>& onResult,
@@ -58,7 +63,7 @@ public:
     bool updateAppConfig(const AppConfigVo& settings);
 
 private:
-    /// Throws a DatabaseError when the file cannot be made or opened.
+    /// Claims the folder and opens the file; throws a DatabaseError when the file cannot be made, opened or written.
     void onRegister() override;
     void onRemove() override;
 

@@ -62,7 +62,6 @@ void Database::open(const QString& path)
 void Database::close()
 {
     _statements.clear();
-    _isPatient = true;
     if (!std::exchange(_path, {}).isEmpty())
         QSqlDatabase::removeDatabase(_connection);
 }
@@ -163,24 +162,14 @@ SqlResult Database::run(QSqlQuery& query)
     query.finish(); // or the file would stay locked
     if (error.isValid())
         fail(error);
-    setPatient(true);
     return result;
 }
 
 void Database::fail(const QSqlError& error)
 {
-    if (!isBusy(error))
-        throw DatabaseError(error.text());
-    setPatient(false);
-    throw DatabaseBusyError(error.text());
-}
-
-void Database::setPatient(bool isPatient)
-{
-    if (std::exchange(_isPatient, isPatient) == isPatient || !isOpen())
-        return;
-    QSqlQuery pragma(QSqlDatabase::database(_connection, false));
-    pragma.exec(QString("PRAGMA busy_timeout = %1").arg(isPatient ? BUSY_WAIT.count() : 0));
+    if (isBusy(error))
+        throw DatabaseBusyError(error.text());
+    throw DatabaseError(error.text());
 }
 
 }

@@ -75,21 +75,18 @@ public:
     /// Told when a transaction was undone.
     std::function<void()> onRollback;
 
-    /// How long one statement waits for a lock that another program holds. Once a wait has been in vain, the next
-    /// statements try only once until one gets through, so that a busy file costs a piece of work one wait.
+    /// How long each statement waits for a lock that another program holds: short enough not to hold the window.
     static constexpr std::chrono::milliseconds BUSY_WAIT{200};
 
 private:
     QSqlQuery& prepared(const QString& sql);
     SqlResult run(QSqlQuery& query);
-    [[noreturn]] void fail(const QSqlError& error);
-    void setPatient(bool isPatient);
+    [[noreturn]] static void fail(const QSqlError& error);
 
     QString _connection;
     QString _path;
     std::map<QString, std::unique_ptr<QSqlQuery>> _statements;
     int _depth = 0;
-    bool _isPatient = true;
 };
 
 }

@@ -11,6 +11,7 @@
 #include "core/notifications/SelectControlNfts.h"
 #include "core/notifications/SettingNfts.h"
 #include "core/notifications/ToolbarNfts.h"
+#include "core/proxy/LocalDbProxy.h"
 #include "core/proxy/ResultConfigProxy.h"
 #include "core/proxy/UiConfigProxy.h"
 #include "core/vo/AppConfigUtil.h"
@@ -21,12 +22,14 @@
 #include "screens/assessment/LevelTestView.h"
 #include "screens/assessment/StudentRegistrationMediator.h"
 #include "screens/reports/ReportSingleViewMediator.h"
+#include "shell/AppTips.h"
 #include "touch/navora/ViewSlideTransition.h"
 #include "touch/navora/ViewSlideUpDownTransition.h"
 
 namespace oru::screens {
 
 using namespace core;
+using shell::AppTips;
 using shell::ViewUtils;
 
 namespace {
@@ -44,7 +47,7 @@ AssessmentContainerMediator::AssessmentContainerMediator(std::shared_ptr<Contain
     handle(STUDENT_REGISTRATION, [this](NoBody) { openRegistration(); });
     handle(InternalNfts::STUDENT_REGISTRATION_SUCCESS, [this](const StudentPtr& student) { onRegistered(student); });
     handle(ReportNfts::SAVE_REPORT_SUCCESS, [this](const TestResultPtr& stored) { onSaved(stored); });
-    handle(ReportNfts::SAVE_REPORT_FAILURE, [this](NoBody) { onSaveFailed(); });
+    handle(ReportNfts::SAVE_REPORT_FAILURE, [this](const ValidationErrors& errors) { onSaveFailed(errors); });
     handle(BACK_NOTIFICATION, [this](NoBody) { back(); });
     handle(ReportSingleViewNfts::EXIT_REPORT_VIEW, [this](NoBody) { restart(); });
 }
@@ -211,19 +214,23 @@ void AssessmentContainerMediator::onRegistered(const StudentPtr& student)
     _currentResult->user = student->user;
     _currentResult->studentCName = student->cname;
     _currentResult->user_id_fk = student->user ? student->user->id : 0;
-    send(SettingNfts::EXIT_SETTING, false);
     send(ReportNfts::SAVE_REPORT, _currentResult);
 }
 
+// The form closes only once the child and the report are stored, so that a refused save can be made again as it is.
 void AssessmentContainerMediator::onSaved(const TestResultPtr& stored)
 {
+    send(SettingNfts::EXIT_SETTING, false);
     reportView().refreshView(stored, false);
     send(ReportSingleViewNfts::SHOW_REPORT_SEND_OPTION_POPUP);
 }
 
-void AssessmentContainerMediator::onSaveFailed()
+void AssessmentContainerMediator::onSaveFailed(const ValidationErrors& errors)
 {
-    send(AlertNfts::SHOW_ALERT, {.title = "错误", .content = "保存报告出错"});
+    // A file in use is not a mistake of the teacher's.
+    const bool isBusy = std::ranges::find(errors, ValidationError{"db", LocalDbProxy::BUSY_REFUSAL}) != errors.end();
+    send(AlertNfts::SHOW_ALERT,
+         {.title = isBusy ? AppTips::TITLE_DATA_BUSY : "错误", .content = ViewUtils::voErrorsToString(errors)});
 }
 
 void AssessmentContainerMediator::back()

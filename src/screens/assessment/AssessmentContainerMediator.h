@@ -49,7 +49,7 @@ private:
     void openRegistration();
     void onRegistered(const core::StudentPtr& student);
     void onSaved(const core::TestResultPtr& stored);
-    void onSaveFailed();
+    void onSaveFailed(const core::ValidationErrors& errors);
     void back();
 
     /// The one report view, which the report tab may have made first.

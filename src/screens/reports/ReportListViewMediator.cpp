@@ -103,8 +103,9 @@ void ReportListViewMediator::setupSearch()
     // It finds names, and the database refuses a pattern as long as a careless paste.
     _searchField->setMaxChars(FieldConstants::NAME_MAX_LEN);
     _searchField->setReturnKeyLabel(ReturnKeyLabel::Search);
-    _eventManager.addEventListener(_searchField, touch::NativeTextEvent::CHANGE_COMPLETED,
-                                   {this, [this] { search(false); }});
+    // Return searches again on the same text too: the last search may have met a file that another program held.
+    for (const EventType type : {touch::NativeTextEvent::CHANGE_COMPLETED, touch::NativeTextEvent::ENTERED_UNCHANGED})
+        _eventManager.addEventListener(_searchField, type, {this, [this] { search(false); }});
     if (DeviceUtils::isIOS())
         onTap(_searchField, {this, [this] { _clearButton->setVisible(false); }});
 

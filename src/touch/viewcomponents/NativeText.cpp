@@ -233,8 +233,12 @@ void NativeText::completeEdit()
 
 void NativeText::handleKey(const KeyboardEvent& event)
 {
-    if (event.key == Key::Enter || event.key == Key::Next)
-        completeEdit();
+    if (event.key != Key::Enter && event.key != Key::Next)
+        return;
+    const bool isEnteredUnchanged = event.key == Key::Enter && _isEditing;
+    completeEdit();
+    if (isEnteredUnchanged && _text == _textAtStart)
+        dispatchEvent(NativeTextEvent(NativeTextEvent::ENTERED_UNCHANGED));
 }
 
 }
